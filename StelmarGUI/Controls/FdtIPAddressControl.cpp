@@ -1,0 +1,75 @@
+#include "StelmarGUI/Controls/FdtIPAddressControl.h"
+
+#include "StelmarGUI/Interfaces/UIEventsImpl.h"
+#include "StelmarGUI/Support/Conversions.h"
+#include "StelmarGUI/Support/TextUtilities.h"
+#include "StelmarGUI/Support/XmlUtilities.h"
+#include "platform/ui/WindowFunctions.h"
+
+namespace {
+
+DWORD ParseAddress(const _bstr_t& text) {
+  std::vector<_bstr_t> pieces;
+  SplitText(text, L".", pieces);
+  DWORD address = 0;
+  const bool sound = pieces.size() == 4 && com::Attempt([&] {
+                       for (const _bstr_t& piece : pieces) {
+                         address = address << 8 | ParseUInt8(piece);
+                       }
+                     });
+  return sound ? address : 0;
+}
+
+}  // namespace
+
+void CFdtIPAddressControl::Create() {
+  CreateLabelAndIcon();
+  CreateChild(*this, WC_IPADDRESSW, GetFieldBounds(), WS_CLIPCHILDREN | WS_TABSTOP,
+              WS_EX_CLIENTEDGE);
+}
+
+void CFdtIPAddressControl::SetData(IXMLDOMNode* data) {
+  const CBlockEvents block(eventsBlocked_);
+  ReadAvailable(data);
+  ReadSemanticError(data);
+  ReadLabelAndTooltip(data);
+  ReadRefreshing(data);
+  ReadModified(data);
+  committedAddress_ = GetXmlAttribute(data, L"./@value", kNoAddress);
+  SetAddressText(committedAddress_);
+  ReadEnabled(data);
+  ReadVisible(data);
+  UpdateStateIcon();
+}
+
+_bstr_t CFdtIPAddressControl::GetAddressText() const {
+  DWORD address = 0;
+  Send(IPM_GETADDRESS, 0, &address);
+  return FormatUInt32(FIRST_IPADDRESS(address)) + L"." + FormatUInt32(SECOND_IPADDRESS(address)) +
+         L"." + FormatUInt32(THIRD_IPADDRESS(address)) + L"." +
+         FormatUInt32(FOURTH_IPADDRESS(address));
+}
+
+void CFdtIPAddressControl::SetAddressText(const _bstr_t& text) {
+  Send(IPM_SETADDRESS, 0, ParseAddress(text));
+}
+
+void CFdtIPAddressControl::CommitChanges() {
+  if (CanRaiseEvents()) {
+    committedAddress_ = GetAddressText();
+    Raise(CTextDataSetEventImpl(viewId_, site_.id, GetTag(), committedAddress_, true));
+  }
+}
+
+ui::Result CFdtIPAddressControl::OnMessage(const ui::Message& message) {
+  if (!message.IsCommand(EN_KILLFOCUS)) {
+    return {};
+  }
+  // The default handling comes first: it brings the field that was left back into its range, and
+  // a number above 255 would spill over into its neighbour.
+  const LRESULT result = CallDefault(message);
+  if (IsChanged() && !ui::Contains(Handle(), GetFocus())) {
+    ShowStateAfter([&] { CommitChanges(); });
+  }
+  return result;
+}

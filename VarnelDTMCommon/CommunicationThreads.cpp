@@ -1,0 +1,98 @@
+#include "VarnelDTMCommon/CommunicationThreads.h"
+
+#include "fendral/Jobs/LogicalThread.h"
+#include "fendral/Threading/Threads.h"
+
+namespace {
+
+// In milliseconds. The first is longer than the slowest exchange with the controller.
+constexpr DWORD kWorkersLimit = 45'000;
+constexpr DWORD kNoticeLimit = 5'000;
+
+}  // namespace
+
+class CCommunicationThreads::StopThread {
+ public:
+  explicit StopThread(Notice notice) : notice_(std::move(notice)) {}
+
+  // Null when no thread can be started.
+  static std::shared_ptr<StopThread> Launch(CJobHandlerBase& jobHandler, Notice notice) {
+    const auto stop = std::make_shared<StopThread>(std::move(notice));
+    stop->thread_ = StartThread([stop, &jobHandler] { stop->Run(jobHandler); });
+    return stop->thread_.handle ? stop : nullptr;
+  }
+
+  bool IsDone() const { return WaitForSingleObject(done_.get(), 0) == WAIT_OBJECT_0; }
+
+  // Answers false when it is too late.
+  bool AddNotice(Notice notice) {
+    const CAutoLock lock(lock_);
+    if (IsDone()) {
+      return false;
+    }
+    if (notice) {
+      notice_ = std::move(notice);
+    }
+    return true;
+  }
+
+  void Wait() const {
+    if (!caller_.IsCurrent() && WaitWithMessageLoop(done_.get(), kWorkersLimit) == WAIT_OBJECT_0) {
+      WaitWithMessageLoop(thread_.handle.get(), kNoticeLimit);
+    }
+  }
+
+ private:
+  void Run(CJobHandlerBase& jobHandler) {
+    const com::Apartment apartment;
+    const auto calling = caller_.Enter();
+    jobHandler.Shutdown();
+
+    CAutoLock lock(lock_);
+    const Notice notice = std::exchange(notice_, nullptr);
+    // From here on the DTM may be gone.
+    SetEvent(done_.get());
+    lock.Unlock();
+    if (notice) {
+      notice();
+    }
+  }
+
+  CCriticalSection lock_;
+  Notice notice_;
+  const com::UniqueHandle done_ = CreateManualResetEvent();
+  CLogicalThread caller_;
+  Thread thread_;
+};
+
+void CCommunicationThreads::Start() {
+  jobHandler_.Start();
+  running_ = true;
+}
+
+CCommunicationThreads::StopProgress CCommunicationThreads::BeginStop(Notice notice) {
+  if (!running_) {
+    const bool underWay = lastStop_ && lastStop_->AddNotice(std::move(notice));
+    return underWay ? StopProgress::UnderWay : StopProgress::Done;
+  }
+  const auto stop = StopThread::Launch(jobHandler_, std::move(notice));
+  if (!stop) {
+    return StopProgress::NotStarted;
+  }
+  lastStop_ = stop;
+  running_ = false;
+  return StopProgress::UnderWay;
+}
+
+bool CCommunicationThreads::Stop() {
+  // A call that the wait lets through may set communication again.
+  do {
+    if (BeginStop(nullptr) == StopProgress::NotStarted) {
+      return false;
+    }
+    if (const auto stop = lastStop_; stop && !jobHandler_.IsServingOwnCall()) {
+      stop->Wait();
+    }
+  } while (running_);
+  return !lastStop_ || lastStop_->IsDone();
+}

@@ -1,0 +1,172 @@
+#include "fendral/Documents/DTMParameterDocumentImpl.h"
+
+#include "fendral/Base/CatchLadders.h"
+#include "fendral/Base/Conversions.h"
+#include "fendral/Documents/ChannelReferences.h"
+#include "fendral/Xml/Translator.h"
+#include "fendral/Xml/XMLLoader.h"
+#include "fendral/Xml/XMLUtilities.h"
+
+namespace {
+
+using CXMLUtilities::GetNodeValue;
+using CXMLUtilities::SetNodeValue;
+
+constexpr wchar_t kDefaultTemplate[] =
+    LR"(<?xml version='1.0' ?>
+<FDT xmlns='x-schema:DTMParameterSchema.xml' xmlns:fdt='x-schema:FDTDataTypesSchema.xml'
+ fdt:storageState='persistent' fdt:dataSetState='default' >
+<fdt:DtmDeviceType>
+</fdt:DtmDeviceType>
+<DtmDevice fdt:tag=''>
+</DtmDevice>
+</FDT>
+)";
+
+constexpr wchar_t kTagQuery[] = L"//FDT/DtmDevice/@fdt:tag";
+constexpr wchar_t kDataSetStateQuery[] = L"//FDT/@fdt:dataSetState";
+
+}  // namespace
+
+void CDTMParameterDocumentImpl::Initialize(IParameterDocumentOwner* owner, const _bstr_t& text) {
+  owner_ = owner;
+  LoadTemplate(com::IsEmpty(text) ? _bstr_t(kDefaultTemplate) : text);
+}
+
+void CDTMParameterDocumentImpl::LoadTemplate(const _bstr_t& text) {
+  RunWithContext("CDTMParameterDocumentImpl::LoadTemplate", [&] {
+    document_.Reset();
+    document_ = LoadXml(text);
+    Translate();
+  });
+}
+
+void CDTMParameterDocumentImpl::LoadTemplateFromFile(const _bstr_t& path) {
+  RunWithContext("CDTMParameterDocumentImpl::LoadTemplateFromFile", [&] {
+    document_.Reset();
+    document_ = GetXmlLoader()->LoadFromFile(path, Validation::Off, NoNamespaces());
+    Translate();
+  });
+}
+
+_bstr_t CDTMParameterDocumentImpl::GetXML() const {
+  return document_ ? xml::GetXml(document_) : _bstr_t(L"");
+}
+
+_bstr_t CDTMParameterDocumentImpl::GetParameters() {
+  return RunWithContext("CDTMParameterDocumentImpl::GetParameters", [&] {
+    FillTemplate();
+    return GetXML();
+  });
+}
+
+void CDTMParameterDocumentImpl::SetTag(const _bstr_t& tag) {
+  SetNodeValue(document_, kTagQuery, tag);
+}
+
+_bstr_t CDTMParameterDocumentImpl::GetTag() const { return GetNodeValue(document_, kTagQuery); }
+
+void CDTMParameterDocumentImpl::SetDataSetState(DataSetState state) {
+  SetNodeValue(document_, kDataSetStateQuery, DataStateToString(state));
+}
+
+DataSetState CDTMParameterDocumentImpl::GetDataSetState() const {
+  return StringToDataState(GetNodeValue(document_, kDataSetStateQuery));
+}
+
+void CDTMParameterDocumentImpl::SetModifiedInDevice(bool modified) {
+  CXMLUtilities::SetAttributeValue(document_, L"//FDT", L"fdt:modifiedInDevice",
+                                   CConversions::to_string(modified));
+}
+
+bool CDTMParameterDocumentImpl::GetModifiedInDevice() const {
+  return CConversions::to_bool(GetNodeValue(document_, L"//FDT/@fdt:modifiedInDevice"));
+}
+
+bool CDTMParameterDocumentImpl::HasExportedVariables() const {
+  return xml::SelectNode(document_, L"/FDT/DtmDevice/ExportedVariables");
+}
+
+void CDTMParameterDocumentImpl::SetBusInformation(const CBusInformation& information) {
+  const xml::Node element = information.GetNode();
+  RemoveFirst(L"//BusInformation");
+  CXMLUtilities::InsertAfterPredecessors(xml::SelectNode(document_, L"//DtmDevice"), element,
+                                         {L"fdt:ChannelReferences"});
+}
+
+void CDTMParameterDocumentImpl::Translate() {
+  RunWithContext("CDTMParameterDocumentImpl::Translate",
+                 [&] { CTranslator::TranslateAttributeValues(document_); });
+}
+
+void CDTMParameterDocumentImpl::FillTemplate() {
+  if (!owner_) {
+    return;
+  }
+  const Location method = "CDTMParameterDocumentImpl::FillTemplate";
+  LogEntry({}, method);
+  RunWithContext(method, [&] {
+    if (!document_) {
+      throw CBaseException(method, ErrorCode::NotInitialized);
+    }
+    // The channels go first and come last, because each query would walk through all of them.
+    DropChannels();
+    FillTag();
+    FillStorageState();
+    FillDataSetState();
+    FillDeviceType();
+    if (owner_->GetStatus().GetFdtVersion() >= FdtVersionNumber::Fdt121) {
+      FillModifiedInDevice();
+    }
+    FillChannels();
+    owner_->GetCallback().Callback_FillParameterDocument(*this);
+  });
+}
+
+void CDTMParameterDocumentImpl::DropChannels() {
+  if (const xml::Node channels =
+          xml::SelectNode(document_, L"/FDT/DtmDevice/fdt:ChannelReferences")) {
+    CXMLUtilities::RemoveXMLElement(channels);
+    // Wine frees a removed node only together with its document, so it goes to a short-lived one.
+    xml::AppendChild(xml::CreateDocument(), channels);
+  }
+}
+
+void CDTMParameterDocumentImpl::FillTag() {
+  RunWithContext("CDTMParameterDocumentImpl::FillTag",
+                 [&] { SetTag(owner_->GetCallback().Callback_GetTag()); });
+}
+
+void CDTMParameterDocumentImpl::FillStorageState() {
+  RunWithContext("CDTMParameterDocumentImpl::FillStorageState", [&] {
+    SetNodeValue(document_, L"//FDT/@fdt:storageState",
+                 owner_->IsDataSetModified() ? L"transient" : L"persistent");
+  });
+}
+
+void CDTMParameterDocumentImpl::FillDataSetState() {
+  SetDataSetState(owner_->GetStatus().GetDataSetState());
+}
+
+void CDTMParameterDocumentImpl::FillDeviceType() {
+  RunWithContext("CDTMParameterDocumentImpl::FillDeviceType", [&] {
+    RemoveFirst(L"//fdt:DtmDeviceType");
+    CXMLUtilities::AppendChildAt(document_, L"//FDT", owner_->GetDeviceType().GetNode(),
+                                 CXMLUtilities::kMove, CXMLUtilities::kAsFirst);
+  });
+}
+
+void CDTMParameterDocumentImpl::FillChannels() {
+  RunWithContext("CDTMParameterDocumentImpl::FillChannels",
+                 [&] { AddChannelReferences(document_, owner_->GetChannelDictionary()); });
+}
+
+void CDTMParameterDocumentImpl::FillModifiedInDevice() {
+  SetModifiedInDevice(owner_->GetStatus().IsModifiedInDevice());
+}
+
+void CDTMParameterDocumentImpl::RemoveFirst(const wchar_t* query) {
+  if (const xml::Node node = xml::SelectNode(document_, query)) {
+    CXMLUtilities::RemoveXMLElement(node);
+  }
+}

@@ -1,0 +1,36 @@
+// The calls from the DTM to the frame that FDT 1.2.1 allows in some states only. Some stand for a
+// whole interface.
+#pragma once
+
+enum class FrameOperation {
+  GetXMLSchemaPath,
+  LockDataSet,
+  SaveRequest,
+  UnlockDataSet,
+  OnApplicationClosed,
+  OnDownloadFinished,
+  OnErrorMessage,
+  OnFunctionChanged,
+  OnChannelFunctionChanged,
+  OnInvokedFunctionFinished,
+  OnNavigation,
+  OnOnlineStateChanged,
+  OnParameterChanged,
+  OnPreparedToRelease,
+  OnPreparedToReleaseCommunication,
+  OnPrint,
+  OnProgress,
+  OnScanResponse,
+  OnUploadFinished,
+  AuditTrailEvents,
+  ActiveX,
+  ActiveX2,
+  BulkData,
+  Dialog,
+  Topology,
+  OnItemListResponse,
+  OnDeviceItemListChanged,
+  OnReadResponse,
+  OnWriteResponse,
+  InstanceDataAccessEvents,
+};

@@ -1,0 +1,337 @@
+#include "platform/com/Xml.h"
+
+#include <cwctype>
+#include <mutex>
+#include <string>
+
+#include "platform/com/Paths.h"
+#include "platform/com/Scoped.h"
+
+namespace xml {
+namespace {
+
+using com::Check;
+using com::Require;
+using com::TextView;
+
+constexpr CLSID kDomDocument30 = {
+    0xF5078F32, 0xC551, 0x11D3, {0x89, 0xB9, 0x00, 0x00, 0xF8, 0x1F, 0xE2, 0x21}};
+constexpr CLSID kSchemaCache30 = {
+    0xF5078F34, 0xC551, 0x11D3, {0x89, 0xB9, 0x00, 0x00, 0xF8, 0x1F, 0xE2, 0x21}};
+constexpr wchar_t kSelectionNamespaces[] = L"SelectionNamespaces";
+
+// Looking the class up costs sixty times as much as a small document, so its factory is kept. The
+// class serves every kind of apartment, and pinning MSXML keeps the factory valid after COM has
+// shut down and started again.
+IClassFactory* GetDocumentFactory() {
+  static std::mutex mutex;
+  static com::NeverDestroyed<com::Ptr<IClassFactory>> factory;
+  const std::lock_guard lock(mutex);
+  if (!*factory) {
+    Check(CoGetClassObject(kDomDocument30, CLSCTX_INPROC_SERVER, nullptr, IID_IClassFactory,
+                           factory->PutVoid()));
+    const void* methodTable = *reinterpret_cast<void**>(factory->Get());
+    com::PinModule(methodTable);
+  }
+  return *factory;
+}
+
+_bstr_t ReadText(IXMLDOMNode* node, HRESULT (STDMETHODCALLTYPE IXMLDOMNode::*getter)(BSTR*)) {
+  _bstr_t text;
+  Check((Require(node)->*getter)(text.GetAddress()));
+  return text;
+}
+
+// Wine's list of attributes counts a default namespace, but fails to deliver an item for it.
+template <class Collection>
+std::vector<Node> ToVector(const com::Ptr<Collection>& collection) {
+  long count = 0;
+  if (collection) {
+    Check(collection->get_length(&count));
+  }
+  std::vector<Node> nodes;
+  for (long index = 0; index < count; ++index) {
+    Node node;
+    collection->get_item(index, node.Put());
+    if (node) {
+      nodes.push_back(std::move(node));
+    }
+  }
+  return nodes;
+}
+
+// The namespace that a text declares for the prefix; empty when it declares none.
+std::wstring FindDeclaration(TextView text, std::wstring_view prefix, wchar_t quote) {
+  const std::wstring start = L"xmlns:" + std::wstring(prefix) + L'=' + quote;
+  const std::size_t position = text.find(start);
+  if (position == text.npos) {
+    return {};
+  }
+  const std::wstring_view rest = text.substr(position + start.size());
+  return std::wstring(rest.substr(0, rest.find(quote)));
+}
+
+std::wstring GetBoundNamespace(IXMLDOMNode* context, std::wstring_view prefix) {
+  _variant_t property;
+  Check(GetDocument(context)->getProperty(_bstr_t(kSelectionNamespaces), &property));
+  return FindDeclaration(V_VT(&property) == VT_BSTR ? V_BSTR(&property) : nullptr, prefix, L'\'');
+}
+
+// Read from the element's tag, since Wine's list of attributes loses declarations.
+std::wstring GetDeclaredNamespace(const Node& element, std::wstring_view prefix) {
+  Node tag;
+  Check(element->cloneNode(VARIANT_FALSE, tag.Put()));
+  return FindDeclaration(ReadText(tag, &IXMLDOMNode::get_xml), prefix, L'"');
+}
+
+Node FindAttribute(IXMLDOMNode* element, TextView name) {
+  for (const Node& attribute : GetAttributes(element)) {
+    if (com::Equals(GetName(attribute), name)) {
+      return attribute;
+    }
+  }
+  return nullptr;
+}
+
+// The namespace of a name's prefix as declared at the context or above it, else as bound.
+_bstr_t ResolvePrefix(IXMLDOMNode* context, TextView name) {
+  const std::size_t colon = name.find(L':');
+  if (colon == name.npos) {
+    return {};
+  }
+  const std::wstring prefix(name.substr(0, colon));
+  const Element root = GetRoot(GetDocument(context));
+  for (Node node : {Node(context), Node(root)}) {
+    for (; node && IsElement(node); node = GetParent(node)) {
+      if (com::Equals(ReadText(node, &IXMLDOMNode::get_prefix), prefix)) {
+        return GetNamespace(node);
+      }
+      if (const std::wstring declared = GetDeclaredNamespace(node, prefix); !declared.empty()) {
+        return com::ToText(declared);
+      }
+    }
+  }
+  return com::ToText(GetBoundNamespace(context, prefix));
+}
+
+// Wine fails a query for an attribute whose prefix is not bound, where Windows matches the name as
+// written. This spells that match out.
+_bstr_t MatchUnboundAttributesByName(IXMLDOMNode* context, TextView query) {
+  const auto isNameCharacter = [](wchar_t c) {
+    return std::iswalnum(c) || std::wstring_view(L":_-.").find(c) != std::wstring_view::npos;
+  };
+  std::wstring result;
+  for (auto next = query.begin(); next != query.end();) {
+    const auto start = next++;
+    if (*start == L'\'' || *start == L'"') {
+      const auto closingQuote = std::find(next, query.end(), *start);
+      next = closingQuote == query.end() ? closingQuote : closingQuote + 1;
+    } else if (*start == L'@') {
+      next = std::find_if_not(next, query.end(), isNameCharacter);
+      const std::wstring name(start + 1, next);
+      const std::size_t colon = name.find(L':');
+      if (colon != name.npos && GetBoundNamespace(context, name.substr(0, colon)).empty()) {
+        result += L"attribute::node()[name()='" + name + L"']";
+        continue;
+      }
+    }
+    result.append(start, next);
+  }
+  return com::ToText(result);
+}
+
+template <class Result>
+com::Ptr<Result> Select(IXMLDOMNode* context, const _bstr_t& query,
+                        HRESULT (STDMETHODCALLTYPE IXMLDOMNode::*select)(BSTR, Result**)) {
+  com::Ptr<Result> result;
+  const HRESULT status = (Require(context)->*select)(query, result.Put());
+  if (FAILED(status) &&
+      FAILED((context->*select)(MatchUnboundAttributesByName(context, query), result.Put()))) {
+    Check(status);
+  }
+  return result;
+}
+
+// The DOM's shorter ways to create a node leave a prefixed name outside its namespace under Wine.
+Node CreateNode(IXMLDOMNode* context, DOMNodeType type, const _bstr_t& name,
+                const _bstr_t& namespaceUri) {
+  Node node;
+  Check(GetDocument(context)->createNode(_variant_t(static_cast<long>(type)), name,
+                                         com::ToText(namespaceUri), node.Put()));
+  return node;
+}
+
+}  // namespace
+
+Document CreateDocument() noexcept {
+  Document document;
+  com::Attempt([&] {
+    GetDocumentFactory()->CreateInstance(nullptr, __uuidof(IXMLDOMDocument2), document.PutVoid());
+  });
+  return document;
+}
+
+SchemaCache CreateSchemaCache() noexcept {
+  return com::CreateInstance<IXMLDOMSchemaCollection>(kSchemaCache30);
+}
+
+bool LoadText(IXMLDOMDocument2* document, const _bstr_t& text) {
+  VARIANT_BOOL loaded = VARIANT_FALSE;
+  Check(Require(document)->loadXML(text, &loaded));
+  return loaded != VARIANT_FALSE;
+}
+
+void SetSelectionNamespaces(IXMLDOMDocument2* document, const _bstr_t& declarations) {
+  Check(Require(document)->setProperty(_bstr_t(kSelectionNamespaces), _variant_t(declarations)));
+}
+
+Node SelectNode(IXMLDOMNode* context, const _bstr_t& query) {
+  return Select(context, query, &IXMLDOMNode::selectSingleNode);
+}
+
+std::vector<Node> SelectNodes(IXMLDOMNode* context, const _bstr_t& query) {
+  return ToVector(Select(context, query, &IXMLDOMNode::selectNodes));
+}
+
+_bstr_t GetName(IXMLDOMNode* node) { return ReadText(node, &IXMLDOMNode::get_nodeName); }
+
+_bstr_t GetBaseName(IXMLDOMNode* node) { return ReadText(node, &IXMLDOMNode::get_baseName); }
+
+_bstr_t GetNamespace(IXMLDOMNode* node) { return ReadText(node, &IXMLDOMNode::get_namespaceURI); }
+
+bool IsElement(IXMLDOMNode* node) {
+  DOMNodeType type = NODE_INVALID;
+  Check(Require(node)->get_nodeType(&type));
+  return type == NODE_ELEMENT;
+}
+
+_bstr_t GetValue(IXMLDOMNode* node) {
+  _variant_t value;
+  Check(Require(node)->get_nodeValue(&value));
+  return value;
+}
+
+void SetValue(IXMLDOMNode* node, const _bstr_t& value) {
+  Check(Require(node)->put_nodeValue(_variant_t(com::CStr(value))));
+}
+
+_bstr_t GetText(IXMLDOMNode* node) { return ReadText(node, &IXMLDOMNode::get_text); }
+
+_bstr_t GetXml(IXMLDOMNode* node) {
+  // Wine writes inherited declarations only for a copy.
+  return ReadText(IsElement(node) ? Clone(node) : Node(node), &IXMLDOMNode::get_xml);
+}
+
+Document GetDocument(IXMLDOMNode* node) {
+  if (Document itself = com::TryQuery<IXMLDOMDocument2>(Require(node))) {
+    return itself;
+  }
+  com::Ptr<IXMLDOMDocument> owner;
+  Check(node->get_ownerDocument(owner.Put()));
+  return com::Query<IXMLDOMDocument2>(owner);
+}
+
+Element GetRoot(IXMLDOMDocument2* document) {
+  Element root;
+  Check(Require(document)->get_documentElement(root.Put()));
+  return root;
+}
+
+Node GetParent(IXMLDOMNode* node) {
+  Node parent;
+  Check(Require(node)->get_parentNode(parent.Put()));
+  return parent;
+}
+
+std::vector<Node> GetChildren(IXMLDOMNode* node) {
+  std::vector<Node> children;
+  Node child;
+  Check(Require(node)->get_firstChild(child.Put()));
+  while (child) {
+    children.push_back(child);
+    Check(children.back()->get_nextSibling(child.Put()));
+  }
+  return children;
+}
+
+std::vector<Node> GetAttributes(IXMLDOMNode* node) {
+  com::Ptr<IXMLDOMNamedNodeMap> attributes;
+  Check(Require(node)->get_attributes(attributes.Put()));
+  std::vector<Node> nodes = ToVector(attributes);
+  std::erase_if(nodes, [](const Node& attribute) {
+    const _bstr_t name = GetName(attribute);
+    return name == L"xmlns" || com::StartsWith(name, L"xmlns:");
+  });
+  return nodes;
+}
+
+Node Clone(IXMLDOMNode* node) {
+  Node copy;
+  Check(Require(node)->cloneNode(VARIANT_TRUE, copy.Put()));
+  return copy;
+}
+
+Element CreateElement(IXMLDOMNode* context, const _bstr_t& name) {
+  return CreateElement(context, name, ResolvePrefix(context, name));
+}
+
+Element CreateElement(IXMLDOMNode* context, const _bstr_t& name, const _bstr_t& namespaceUri) {
+  return com::Query<IXMLDOMElement>(CreateNode(context, NODE_ELEMENT, name, namespaceUri));
+}
+
+void SetAttribute(IXMLDOMNode* element, const _bstr_t& name, const _bstr_t& value,
+                  const _bstr_t& namespaceUri) {
+  if (const Node existing = FindAttribute(element, name)) {
+    SetValue(existing, value);
+    return;
+  }
+  const Node attribute =
+      CreateNode(element, NODE_ATTRIBUTE, name,
+                 com::IsEmpty(namespaceUri) ? ResolvePrefix(element, name) : namespaceUri);
+  SetValue(attribute, value);
+  com::Ptr<IXMLDOMNamedNodeMap> attributes;
+  Check(element->get_attributes(attributes.Put()));
+  Check(attributes->setNamedItem(attribute, Node().Put()));
+}
+
+void AppendChild(IXMLDOMNode* parent, IXMLDOMNode* child) {
+  Check(Require(parent)->appendChild(Require(child), Node().Put()));
+}
+
+void InsertBefore(IXMLDOMNode* parent, IXMLDOMNode* child, IXMLDOMNode* successor) {
+  const _variant_t reference(static_cast<IDispatch*>(Require(successor)));
+  Check(Require(parent)->insertBefore(Require(child), reference, Node().Put()));
+}
+
+_bstr_t Escape(TextView text) {
+  std::wstring escaped;
+  for (const wchar_t c : text) {
+    switch (c) {
+      case L'&':
+        escaped += L"&amp;";
+        break;
+      case L'<':
+        escaped += L"&lt;";
+        break;
+      case L'>':
+        escaped += L"&gt;";
+        break;
+      case L'"':
+        escaped += L"&quot;";
+        break;
+      case L'\'':
+        escaped += L"&apos;";
+        break;
+      case L'\t':
+      case L'\n':
+      case L'\r':  // a parser would turn these three into blanks
+        escaped += L"&#" + std::to_wstring(c) + L';';
+        break;
+      default:
+        escaped += c;
+    }
+  }
+  return com::ToText(escaped);
+}
+
+}  // namespace xml

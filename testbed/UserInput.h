@@ -1,0 +1,30 @@
+// Plays the user: real key and mouse input for the foreground window, which has to belong to the
+// calling thread. Each function returns once the thread has handled the input.
+#pragma once
+
+#include <windows.h>
+
+#include <vector>
+
+#include "platform/com/Text.h"
+
+namespace testbed {
+
+// Handles every message that is waiting, painting included.
+void PumpPending();
+
+// The modifier, such as VK_SHIFT, is held meanwhile.
+void PressKey(BYTE key, BYTE modifier = 0);
+void TypeText(com::TextView text);
+
+// Points are in the window's client coordinates; without one, the click goes to its middle.
+void Click(HWND window);
+void Click(HWND window, POINT point);
+void Drag(HWND window, POINT from, POINT to);
+
+// The visible windows inside the parent that are of a control class or a superclass of it, depth
+// first; and the first visible one with a text, or null.
+std::vector<HWND> FindControls(HWND parent, com::TextView className);
+HWND FindByText(HWND parent, com::TextView text);
+
+}  // namespace testbed

@@ -1,0 +1,107 @@
+#include "StelmarGUI/StelmarDTMGUI.h"
+#include "platform/com/Scoped.h"
+#include "tests/StelmarGUI/ParameterView/ViewFixture.h"
+
+namespace {
+
+const std::wstring kClassKey = L"CLSID\\{0D27E99F-BAF8-4767-B13E-C706482978F9}";
+constexpr wchar_t kAppId[] = L"{[APPID_RESOURCEID_UUID]}";
+
+// Nothing for a key that does not exist.
+std::optional<std::wstring> ReadValue(const std::wstring& path, const wchar_t* name) {
+  com::UniqueKey key;
+  if (RegOpenKeyExW(HKEY_CLASSES_ROOT, path.c_str(), 0, KEY_READ, com::Out(key))) {
+    return {};
+  }
+  wchar_t text[2 * MAX_PATH] = {};
+  DWORD size = sizeof text;
+  RegGetValueW(key.get(), nullptr, name, RRF_RT_REG_SZ, nullptr, text, &size);
+  return text;
+}
+
+TEST(Module, RegistersAndUnregistersTheControl) {
+  const std::wstring path(com::TextView(com::GetModulePath(GetLibrary())));
+  const struct {
+    std::wstring key;
+    std::wstring value;
+    const wchar_t* name = nullptr;
+  } entries[] = {
+      {std::wstring(L"AppID\\") + kAppId, L"StelmarGUI"},
+      {L"AppID\\StelmarGUI.DLL", kAppId, L"AppID"},
+      {L"StelmarGUI.ParameterView.1\\CLSID", kClassKey.substr(6)},
+      {L"StelmarGUI.ParameterView\\CurVer", L"StelmarGUI.ParameterView.1"},
+      {kClassKey, kAppId, L"AppID"},
+      {kClassKey + L"\\InprocServer32", path},
+      {kClassKey + L"\\InprocServer32", L"Apartment", L"ThreadingModel"},
+      {kClassKey + L"\\Control", L""},
+      {kClassKey + L"\\ToolboxBitmap32", path + L", 113"},
+      {kClassKey + L"\\MiscStatus\\1", L"131473"},
+      {L"TypeLib\\{B07D90BE-A543-48E8-9616-7DB4A670D06F}\\1.0", L"Stelmar 1.0 Type Library"},
+      {L"Interface\\{DE544061-E260-4BF1-9F15-D7EAC54BD410}", L"IDemoView"},
+  };
+  ASSERT_EQ(CallLibrary("DllRegisterServer"), S_OK);
+  for (const auto& entry : entries) {
+    EXPECT_EQ(ReadValue(entry.key, entry.name), entry.value) << entry.key;
+  }
+  ASSERT_EQ(CallLibrary("DllUnregisterServer"), S_OK);
+  for (const auto& entry : entries) {
+    EXPECT_FALSE(ReadValue(entry.key, entry.name)) << entry.key;
+  }
+  EXPECT_TRUE(ReadValue(L"AppID", nullptr));
+  EXPECT_EQ(CallLibrary("DllRegisterServer"), S_OK);
+}
+
+TEST(Module, ServesOneClassWithTheInterfacesOfAControl) {
+  TestView view;
+  com::Ptr<IClassFactory> factory;
+  EXPECT_EQ(
+      CallLibrary("DllGetClassObject", &__uuidof(DemoView), &IID_IClassFactory, factory.PutVoid()),
+      CLASS_E_CLASSNOTAVAILABLE);
+
+  for (const IID& id :
+       {IID_IDispatch, __uuidof(IParameterView), __uuidof(IUpdateUI), IID_IPersist,
+        IID_IPersistStreamInit, IID_IPersistStorage, IID_IPersistPropertyBag, IID_IOleObject,
+        IID_IOleControl, IID_IOleWindow, IID_IOleInPlaceObject, IID_IOleInPlaceActiveObject,
+        IID_IViewObject, IID_IViewObject2, IID_IQuickActivate, IID_IDataObject,
+        IID_IProvideClassInfo, IID_ISpecifyPropertyPages, IID_ISupportErrorInfo}) {
+    com::Ptr<IUnknown> found;
+    EXPECT_EQ(view.control->QueryInterface(id, found.PutVoid()), S_OK)
+        << com::Narrow(com::GuidToText(id));
+    EXPECT_EQ(com::Query<IDtmActiveXControl>(found), view.control);
+  }
+  com::Ptr<ITypeInfo> information;
+  EXPECT_EQ(com::Query<IProvideClassInfo>(view.control)->GetClassInfo(information.Put()), S_OK);
+  for (const wchar_t* name : {L"Init", L"OnUpdateUI"}) {
+    const com::Ptr<IDispatch> face =
+        name[0] == L'I' ? com::Ptr<IDispatch>(view.control) : com::Query<IUpdateUI>(view.control);
+    DISPID member;
+    EXPECT_EQ(face->GetIDsOfNames(IID_NULL, const_cast<wchar_t**>(&name), 1, 0, &member), S_OK);
+  }
+
+  EXPECT_EQ(CallLibrary("DllCanUnloadNow"), S_FALSE);
+  view.Close();
+  EXPECT_EQ(CallLibrary("DllCanUnloadNow"), S_OK);
+}
+
+TEST(Module, ControlObeysTheVerbsOfItsContainer) {
+  TestView view;
+  const auto object = com::Query<IOleObject>(view.control);
+  const auto verb = [&](LONG id) {
+    return object->DoVerb(id, nullptr, nullptr, 0, nullptr, nullptr);
+  };
+  EXPECT_EQ(verb(OLEIVERB_SHOW), E_UNEXPECTED) << "without a site";
+
+  view.Open();
+  const HWND window = view.host->GetControlWindow();
+  EXPECT_EQ(verb(OLEIVERB_HIDE), S_OK);
+  EXPECT_FALSE(IsWindowVisible(window));
+  SetFocus(view.host->Handle());
+  EXPECT_EQ(verb(OLEIVERB_UIACTIVATE), S_OK);
+  EXPECT_TRUE(view.Find(L"502"));
+  EXPECT_TRUE(ui::Contains(window, GetFocus()));
+  EXPECT_EQ(verb(OLEIVERB_PROPERTIES), E_NOTIMPL);
+  EXPECT_EQ(object->Close(OLECLOSE_NOSAVE), S_OK);
+  EXPECT_FALSE(IsWindow(window));
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+#include "platform/com/Paths.h"
+#include "tests/system/SystemTest.h"
+
+namespace {
+
+const std::wstring kClassId = L"{D7ADD8A0-5500-49E4-9AD4-935A27EEE609}";
+const std::wstring kLibraryId = L"{37C26A20-3C0E-494E-A134-324AA745813F}";
+const std::wstring kAppId = L"{[APPID_RESOURCEID_UUID]}";
+
+std::optional<std::wstring> ReadValue(const std::wstring& key, const wchar_t* name) {
+  wchar_t value[MAX_PATH];
+  DWORD size = sizeof value;
+  const LSTATUS status =
+      RegGetValueW(HKEY_CLASSES_ROOT, key.c_str(), name, RRF_RT_REG_SZ, nullptr, value, &size);
+  return status == ERROR_SUCCESS ? std::optional<std::wstring>(value) : std::nullopt;
+}
+
+TEST(Registration, EveryEntryIsRemovedAndMadeAgain) {
+  const std::wstring path(com::TextView(com::GetModulePath(LoadLibraryW(L"VarnelPLC.dll"))));
+  const std::wstring classKey = LR"(CLSID\)" + kClassId;
+  const std::tuple<std::wstring, const wchar_t*, std::wstring> entries[] = {
+      {LR"(AppID\)" + kAppId, L"", L"VarnelPLCDTM"},
+      {LR"(AppID\VarnelPLCDTM.DLL)", L"AppID", kAppId},
+      {LR"(VarnelPLC.DTMCore.1\CLSID)", L"", kClassId},
+      {LR"(VarnelPLC.DTMCore\CurVer)", L"", L"VarnelPLC.DTMCore.1"},
+      {classKey, L"", L"DTMCore Class"},
+      {classKey, L"AppID", kAppId},
+      {classKey + LR"(\InprocServer32)", L"", path},
+      {classKey + LR"(\InprocServer32)", L"ThreadingModel", L"Apartment"},
+      {classKey + LR"(\TypeLib)", L"", kLibraryId},
+      {LR"(TypeLib\)" + kLibraryId + LR"(\1.0)", L"", L"VarnelPLC 1.0 Type Library"},
+      {LR"(Interface\{92767953-5738-4DF5-BBBB-370403AC2195})", L"", L"IDTMCore"},
+  };
+
+  EXPECT_EQ(CallEntryPoint("DllUnregisterServer"), S_OK);
+  for (const auto& [key, name, value] : entries) {
+    EXPECT_EQ(ReadValue(key, name), std::nullopt) << key;
+  }
+  EXPECT_EQ(CallEntryPoint("DllRegisterServer"), S_OK);
+  for (const auto& [key, name, value] : entries) {
+    EXPECT_EQ(ReadValue(key, name), value) << key;
+  }
+}
+
+TEST(Registration, TheLibraryCarriesItsResourcesAndExportsTheExceptionClass) {
+  const HMODULE library = LoadLibraryW(L"VarnelPLC.dll");
+  wchar_t name[32] = L"";
+  LoadStringW(library, 100, name, std::size(name));
+  EXPECT_TEXT(name, L"VarnelPLCDTM");
+  EXPECT_TRUE(FindResourceW(library, ISOLATIONAWARE_MANIFEST_RESOURCE_ID, RT_MANIFEST));
+  EXPECT_TRUE(GetProcAddress(library, "_ZN21IBaseExceptionAdapterC2Ev"));
+
+  std::vector<char> block(4096);
+  VS_FIXEDFILEINFO* version = nullptr;
+  UINT size = 0;
+  ASSERT_TRUE(GetFileVersionInfoW(com::GetModulePath(library), 0, block.size(), block.data()));
+  ASSERT_TRUE(VerQueryValueW(block.data(), L"\\", reinterpret_cast<void**>(&version), &size));
+  EXPECT_EQ(version->dwFileVersionMS, 0x00010000u);
+  EXPECT_EQ(version->dwFileVersionLS, 5u);
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 
 #include "StelmarGUI/Controls/ValidatorFactory.h"
 #include "StelmarGUI/FdtActiveXImpl.h"
+#include "StelmarGUI/Support/TextUtilities.h"
 #include "StelmarGUI/Support/TooltipRelayHook.h"
 #include "StelmarGUI/Support/XmlUtilities.h"
 #include "platform/com/Scoped.h"
@@ -35,7 +36,7 @@ void TakeTranslationsFrom(IDTMBaseServices* dtm, CTextProvider& texts) {
 
 bool CFdtActiveXImpl::Init(const _bstr_t& invokeId, const _bstr_t& functionCall, IUnknown* dtm) {
   // A second binding would leave the first one's data-set lock held for good.
-  if (!dtm || dtm_ || !com::Contains(functionCall, kFunctionCallSchema)) {
+  if (!dtm || dtm_ || !ContainsText(functionCall, kFunctionCallSchema)) {
     return false;
   }
   invokeId_ = invokeId;

@@ -32,6 +32,7 @@ class CFdtActiveXImpl : public ui::Dialog {
   virtual void LoadDtmInfo();
   // Not counted.
   virtual IUnknown* GetDtmActiveXControl() = 0;
+  HWND GetHwnd() const { return Handle(); }
 
   ui::Result OnMessage(const ui::Message& message) override;
 

@@ -43,31 +43,31 @@ void CFdtActiveXImpl::OnInitDialog() {
 
 void CFdtActiveXImpl::CreateChildren() {
   splitter_.CreateHandle(
-      {.parent = Handle(),
+      {.parent = GetHwnd(),
        .style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_TABSTOP,
        .extendedStyle = WS_EX_CONTROLPARENT | WS_EX_CLIENTEDGE});
   navigation_.Create(splitter_.Handle());
-  status_.Create(Handle());
+  status_.Create(GetHwnd());
   status_.SetTextResource(texts_.get());
-  toolbar_.Create(Handle());
+  toolbar_.Create(GetHwnd());
   ui::AddExtendedStyle(toolbar_.Handle(), WS_EX_CONTROLPARENT);
   toolbar_.SetTextResource(texts_.get());
-  identification_.Create(Handle());
-  actions_.Create(Handle());
+  identification_.Create(GetHwnd());
+  actions_.Create(GetHwnd());
   ui::AddExtendedStyle(actions_.Handle(), WS_EX_CONTROLPARENT);
 
   RegisterAreaWindow(GetKeyboardGroup(), AreaSlot::Actions, actions_.Handle());
   RegisterAreaWindow(GetKeyboardGroup(), AreaSlot::Navigation, navigation_.Handle());
   splitter_.SetPane(ui::Splitter::Pane::Left, navigation_.Handle());
   childrenCreated_ = true;
-  PostMessageW(Handle(), WM_SIZE, 0, 0);
+  PostMessageW(GetHwnd(), WM_SIZE, 0, 0);
 }
 
 void CFdtActiveXImpl::OnSize() {
   if (!childrenCreated_) {
     return;
   }
-  const SIZE size = ui::GetClientSize(Handle());
+  const SIZE size = ui::GetClientSize(GetHwnd());
   // When there is too little room, the areas get it in this order.
   int splitterHeight = size.cy;
   const auto take = [&](int wanted) {
@@ -90,13 +90,13 @@ void CFdtActiveXImpl::OnSize() {
   stack(splitter_, splitterHeight);
   stack(actions_, actionsHeight);
   status_.Move(0, top, size.cx, statusHeight, true);
-  ui::Repaint(Handle());
+  ui::Repaint(GetHwnd());
   UpdateWindow(actions_.Handle());
 }
 
 void CFdtActiveXImpl::SetSplitterPosition() {
   const double ratio = controller_.GetNavigationAreaWidthRatio();
-  splitter_.SetBarPosition(ratio != 0 ? static_cast<int>(ratio * ui::GetClientSize(Handle()).cx)
+  splitter_.SetBarPosition(ratio != 0 ? static_cast<int>(ratio * ui::GetClientSize(GetHwnd()).cx)
                                       : controller_.GetNavigationAreaWidth());
 }
 

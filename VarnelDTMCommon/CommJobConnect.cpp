@@ -20,14 +20,14 @@ void CCommJobConnect::DoExecute(FdtVersion& parentVersion) {
   }
   StoreLongAddress(*device);
 
-  IDTMStatus& dtm = *GetEnvironment()->GetOwner();
   constexpr unsigned kPreambleCount = 5;
   constexpr bool kPrimaryMaster = false;
-  const _bstr_t response = CHartXMLBuilder::BuildConnectResponse(
-      dtm.GetDeviceTag(), kPreambleCount, kPrimaryMaster, GetConnection().GetId(), shortAddress_);
-
-  MoveState(dtm, {DtmState::CommunicationSet}, DtmState::GoingOnline);
-  MoveState(dtm, {DtmState::GoingOnline}, DtmState::Online);
+  const _bstr_t response =
+      CHartXMLBuilder::BuildConnectResponse(GetEnvironment()->GetOwnerName(), kPreambleCount,
+                                            kPrimaryMaster, GetConnection().GetId(), shortAddress_);
   parentVersion.Set(1, 2, 1, 0);
   SetResult(true, response);
 }
+
+// Any earlier, the abort of another connection would find none left and take the DTM offline.
+void CCommJobConnect::OnConnectionListed() { FollowConnections(*GetEnvironment()); }

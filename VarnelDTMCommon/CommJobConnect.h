@@ -16,6 +16,7 @@ class CCommJobConnect final : public CJobConnectBase {
 
  private:
   void DoExecute(FdtVersion& parentVersion) override;
+  void OnConnectionListed() override;
   void StoreLongAddress(const HartIdentification& device) {
     channel_.longAddress = device.longAddress;
   }

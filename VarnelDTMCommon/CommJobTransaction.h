@@ -14,6 +14,8 @@ class CCommJobTransaction final : public CJobTransactionBase {
 
  private:
   void DoExecute(IConnection& connection) override;
+  // Answers false for a frame that is no reply.
+  bool AnswerWith(ByteView frame);
 
   EthernetDTM& link_;
   const ChannelAddress& channel_;

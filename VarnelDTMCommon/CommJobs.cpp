@@ -22,3 +22,21 @@ void MoveState(IDTMStatus& dtm, DtmStates from, DtmState to) {
     }
   });
 }
+
+// No lock can be held while the frame hears of a new state, so a connection may come or go in the
+// meantime. Whoever has acted on an outdated count goes round again.
+void FollowConnections(IJobEnvironment& environment) {
+  using enum DtmState;
+  IDTMStatus& dtm = *environment.GetOwner();
+  const auto isConnected = [&] { return environment.GetConnectionList()->CountOpen() > 0; };
+  bool connected = false;
+  do {
+    connected = isConnected();
+    if (connected) {
+      MoveState(dtm, {CommunicationSet}, GoingOnline);
+      MoveState(dtm, {GoingOnline}, Online);
+    } else {
+      MoveState(dtm, {GoingOnline, Online, GoingOffline}, CommunicationSet);
+    }
+  } while (connected != isConnected());
+}

@@ -16,3 +16,7 @@ CBaseException MakeCommunicationError(const Location& method, CommunicationError
 // Changes the DTM's state if it is one of those given. The frame's thread may change it at the same
 // moment, which is no reason for a job to fail, so a refusal is only logged.
 void MoveState(IDTMStatus& dtm, DtmStates from, DtmState to);
+
+// Takes the DTM online while it has an open connection, and offline when it has none. A DTM whose
+// communication has been released stays where it is. Any thread may call it.
+void FollowConnections(IJobEnvironment& environment);

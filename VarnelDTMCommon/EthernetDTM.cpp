@@ -79,15 +79,25 @@ bool EthernetDTM::CheckController() {
 }
 
 std::optional<Bytes> EthernetDTM::Transact(ChannelPosition position, ByteView frame) {
+  std::optional<Bytes> reply;
+  Transact(position, frame, [&](ByteView received) {
+    reply.emplace(received.begin(), received.end());
+    return true;
+  });
+  return reply;
+}
+
+bool EthernetDTM::Transact(ChannelPosition position, ByteView frame, const Receiver& receiver) {
   const CAutoLock lock(lock_);
   const com::ScopeExit close([this] { Close(); });
-  return Open() && SendRequest(position, frame) ? ReadResponse(position) : std::nullopt;
+  const auto reply = Open() && SendRequest(position, frame) ? ReadResponse(position) : std::nullopt;
+  return reply && receiver(*reply);
 }
 
 bool EthernetDTM::Open() {
   if (!socketsStarted_) {
     WSADATA details;
-    socketsStarted_ = WSAStartup(MAKEWORD(1, 1), &details) == 0;
+    socketsStarted_ = WSAStartup(MAKEWORD(2, 2), &details) == 0;
   }
   return connection_.IsOpen() ||
          (socketsStarted_ && connection_.Connect(address_, port_, Clock::now() + limits_.connect));

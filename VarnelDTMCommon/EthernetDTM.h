@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -36,6 +37,11 @@ class EthernetDTM {
 
   // Sends a HART frame to a channel and answers the frame that the device replies with.
   std::optional<Bytes> Transact(ChannelPosition position, ByteView frame);
+
+  // The same, but the reply need not wait for the connection to close. The receiver runs under the
+  // link's lock. Answers whether there was a reply that the receiver accepted.
+  using Receiver = std::function<bool(ByteView reply)>;
+  bool Transact(ChannelPosition position, ByteView frame, const Receiver& receiver);
 
  private:
   // These run under the lock.

@@ -42,10 +42,4 @@ JobPtr CJobHandler::CreateScanJob(const _bstr_t& reference, const _bstr_t& reque
   return job;
 }
 
-// Communication may have been released by now, and then the DTM must stay where it is.
-void CJobHandler::OnConnectionClosed(const _bstr_t&) {
-  if (GetConnectionList()->CountOpen() == 0) {
-    MoveState(*GetOwner(), {DtmState::GoingOnline, DtmState::Online, DtmState::GoingOffline},
-              DtmState::CommunicationSet);
-  }
-}
+void CJobHandler::OnConnectionClosed(const _bstr_t&) { FollowConnections(*this); }

@@ -4,19 +4,10 @@
 
 namespace {
 
-enum class Readiness { Readable, Writable };
-
-bool WaitUntil(SOCKET socket, Readiness readiness, TcpConnection::Clock::time_point deadline) {
+bool WaitUntil(HANDLE event, TcpConnection::Clock::time_point deadline) {
   using namespace std::chrono;
-  const auto left = std::max(ceil<microseconds>(deadline - TcpConnection::Clock::now()), 0us);
-  timeval timeout{static_cast<long>(left / 1s), static_cast<long>((left % 1s).count())};
-  fd_set ready{1, {socket}};
-  // A connection attempt reports its failure only here.
-  fd_set failed = ready;
-  const int count = readiness == Readiness::Readable
-                        ? select(0, &ready, nullptr, nullptr, &timeout)
-                        : select(0, nullptr, &ready, &failed, &timeout);
-  return count > 0 && ready.fd_count == 1;
+  const auto left = std::max(ceil<milliseconds>(deadline - TcpConnection::Clock::now()), 0ms);
+  return WaitForSingleObject(event, static_cast<DWORD>(left.count())) == WAIT_OBJECT_0;
 }
 
 }  // namespace
@@ -32,12 +23,14 @@ bool TcpConnection::Connect(const std::string& address, std::uint16_t port,
     return false;
   }
 
-  socket_ = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
-  u_long nonBlocking = 1;
+  // No process that the host starts shares the socket, so closing it ends both directions.
+  socket_ = WSASocketW(AF_INET, SOCK_STREAM, IPPROTO_TCP, nullptr, 0,
+                       WSA_FLAG_OVERLAPPED | WSA_FLAG_NO_HANDLE_INHERIT);
+  // Selecting an event also keeps the socket from blocking.
   const bool connected =
-      IsOpen() && ioctlsocket(socket_, FIONBIO, &nonBlocking) == 0 &&
+      IsOpen() && WSAEventSelect(socket_, attempted_.get(), FD_CONNECT) == 0 &&
       (connect(socket_, reinterpret_cast<const sockaddr*>(&peer), sizeof peer) == 0 ||
-       (WSAGetLastError() == WSAEWOULDBLOCK && WaitUntil(socket_, Readiness::Writable, deadline)));
+       (WSAGetLastError() == WSAEWOULDBLOCK && WaitUntil(attempted_.get(), deadline)));
   if (!connected) {
     Close();
   }
@@ -46,9 +39,9 @@ bool TcpConnection::Connect(const std::string& address, std::uint16_t port,
 
 void TcpConnection::Close() {
   if (IsOpen()) {
-    shutdown(socket_, SD_BOTH);
     closesocket(socket_);
     socket_ = INVALID_SOCKET;
+    ResetEvent(attempted_.get());
   }
 }
 
@@ -59,12 +52,32 @@ bool TcpConnection::Send(ByteView bytes) {
 
 bool TcpConnection::Receive(Bytes& buffer, std::size_t limit, Clock::time_point deadline) {
   const std::size_t held = buffer.size();
-  if (held >= limit || !WaitUntil(socket_, Readiness::Readable, deadline)) {
+  if (held >= limit) {
     return false;
   }
   buffer.resize(limit);
-  const int count =
-      recv(socket_, reinterpret_cast<char*>(&buffer[held]), static_cast<int>(limit - held), 0);
-  buffer.resize(held + std::max(count, 0));
-  return count > 0;
+  buffer.resize(held + ReceiveInto(std::span(buffer).subspan(held), deadline));
+  return buffer.size() > held;
+}
+
+// Overlapped, so that the bytes are there when the wait ends. Waiting with select and then fetching
+// them is slower.
+std::size_t TcpConnection::ReceiveInto(std::span<std::uint8_t> space, Clock::time_point deadline) {
+  WSABUF target{static_cast<ULONG>(space.size()), reinterpret_cast<char*>(space.data())};
+  WSAOVERLAPPED operation{};
+  operation.hEvent = received_.get();
+  DWORD count = 0;
+  DWORD flags = 0;
+  if (WSARecv(socket_, &target, 1, &count, &flags, &operation, nullptr) == 0) {
+    return count;
+  }
+  if (WSAGetLastError() != WSA_IO_PENDING) {
+    return 0;
+  }
+  if (!WaitUntil(operation.hEvent, deadline)) {
+    CancelIo(reinterpret_cast<HANDLE>(socket_));
+  }
+  // A cancelled operation uses the space until it has ended.
+  constexpr BOOL kWait = TRUE;
+  return WSAGetOverlappedResult(socket_, &operation, &count, kWait, &flags) ? count : 0;
 }

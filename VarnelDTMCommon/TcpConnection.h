@@ -7,6 +7,7 @@
 #include <string>
 
 #include "VarnelDTMCommon/Bytes.h"
+#include "fendral/Threading/Threads.h"
 
 class TcpConnection {
  public:
@@ -17,7 +18,8 @@ class TcpConnection {
   TcpConnection& operator=(const TcpConnection&) = delete;
   ~TcpConnection() { Close(); }
 
-  // The address is an IPv4 address in dotted form; names are not resolved.
+  // The address is an IPv4 address in dotted form; names are not resolved. A peer that refuses the
+  // connection may show only in the first Send, which then fails.
   bool Connect(const std::string& address, std::uint16_t port, Clock::time_point deadline);
   bool IsOpen() const { return socket_ != INVALID_SOCKET; }
   void Close();
@@ -30,5 +32,10 @@ class TcpConnection {
   bool Receive(Bytes& buffer, std::size_t limit, Clock::time_point deadline);
 
  private:
+  // Answers how many bytes came; 0 is a failure.
+  std::size_t ReceiveInto(std::span<std::uint8_t> space, Clock::time_point deadline);
+
+  const com::UniqueHandle attempted_ = CreateManualResetEvent();
+  const com::UniqueHandle received_ = CreateManualResetEvent();
   SOCKET socket_ = INVALID_SOCKET;
 };

@@ -6,12 +6,12 @@
 #include <optional>
 #include <stdexcept>
 
-#include "platform/com/Scoped.h"
 #include "platform/idl/Satellite.h"
 #include "testbed/Ask.h"
 #include "testbed/ControllerDtm.h"
 #include "testbed/HartClient.h"
 #include "testbed/Lookup.h"
+#include "testbed/Program.h"
 #include "testbed/SimulatedController.h"
 
 namespace testbed {
@@ -19,23 +19,6 @@ namespace {
 
 constexpr wchar_t kUsualPort[] = L"1234";
 constexpr int kReadPrimaryVariable = 1;
-
-void Say(const char* step, com::TextView outcome) {
-  std::printf("%-14s%s\n", step, com::Narrow(outcome).c_str());
-  std::fflush(stdout);
-}
-
-void Require(bool condition, const char* failure) {
-  if (!condition) {
-    throw std::runtime_error(failure);
-  }
-}
-
-std::wstring DescribeAddress(DtmDriver& dtm) {
-  const _bstr_t values = dtm.GetItem(L"CompleteDataSet");
-  return Lookup(values, L"//*[@tag='IPAddress']/@value") + L", port " +
-         Lookup(values, L"//*[@tag='PortNumber']/@value");
-}
 
 HartClient FindFirstDevice(ControllerDtm& dtm, const Frame& frame) {
   for (long position = 1; position <= ControllerDtm::kChannelCount; ++position) {
@@ -85,7 +68,7 @@ void Run(const _bstr_t& address, const _bstr_t& port) {
                        L"//DtmInfo/fdt:VersionInformation/@name"));
 
   dtm.SetAddress(address, port);
-  const std::wstring configured = DescribeAddress(dtm);
+  const std::wstring configured = dtm.DescribeAddress();
   Say("Set address", configured);
   dtm.SetCommunication();
   Say("Check", L"the controller answers");
@@ -97,7 +80,7 @@ void Run(const _bstr_t& address, const _bstr_t& port) {
   ControllerDtm reloaded(frame);
   reloaded.Load(dataSet);
   reloaded.Config();
-  Require(DescribeAddress(reloaded) == configured, "The reloaded data set has another address");
+  Require(reloaded.DescribeAddress() == configured, "The reloaded data set has another address");
   Say("Reload", L"a second DTM has " + configured);
 
   reloaded.Release();
@@ -105,7 +88,7 @@ void Run(const _bstr_t& address, const _bstr_t& port) {
   Say("Release", L"both DTMs are released");
 }
 
-void RunWithArguments(std::span<wchar_t*> arguments) {
+void RunWithArguments(ProgramArguments arguments) {
   if (!arguments.empty()) {
     Require(arguments.size() <= 2, "Usage: VarnelDemo [ADDRESS [PORT]]");
     Run(arguments[0], arguments.size() == 2 ? arguments[1] : kUsualPort);
@@ -120,14 +103,5 @@ void RunWithArguments(std::span<wchar_t*> arguments) {
 }  // namespace testbed
 
 extern "C" int wmain(int count, wchar_t** arguments) {
-  const com::Apartment apartment;
-  try {
-    testbed::RunWithArguments({arguments + 1, arguments + count});
-    return 0;
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "Failed: %s\n", error.what());
-  } catch (const _com_error& error) {
-    std::fprintf(stderr, "Failed: COM error 0x%08lX\n", error.Error());
-  }
-  return 1;
+  return testbed::RunProgram(count, arguments, testbed::RunWithArguments);
 }

@@ -6,6 +6,7 @@
 #include "platform/com/Ptr.h"
 #include "platform/com/Scoped.h"
 #include "platform/idl/Fdt.h"
+#include "platform/idl/Satellite.h"
 
 namespace testbed {
 namespace {
@@ -16,8 +17,8 @@ bool DescribesFdt(const com::Ptr<ITypeLib>& library) {
 }
 
 // Empty when the value is missing.
-std::wstring ReadTypeLibraryEntry(const wchar_t* name) {
-  const _bstr_t key = L"Interface\\" + com::GuidToText(__uuidof(IDtm)) + L"\\TypeLib";
+std::wstring ReadTypeLibraryEntry(REFIID described, const wchar_t* name) {
+  const _bstr_t key = L"Interface\\" + com::GuidToText(described) + L"\\TypeLib";
   wchar_t value[64];
   DWORD size = sizeof value;
   const LSTATUS status =
@@ -25,15 +26,23 @@ std::wstring ReadTypeLibraryEntry(const wchar_t* name) {
   return status == ERROR_SUCCESS ? value : L"";
 }
 
-// A registration whose file is gone does not count.
-bool IsRegistered() {
+// Answers false without a registration, or when its file is gone. The library stays loaded: every
+// new proxy and stub loads it, and Wine crashes when one thread does so just as another drops the
+// last reference.
+template <class Interface>
+bool KeepLibraryOf() {
+  static com::NeverDestroyed<com::Ptr<ITypeLib>> kept;
+  if (*kept) {
+    return true;
+  }
   GUID id;
   WORD major = 0;
   WORD minor = 0;
-  com::Ptr<ITypeLib> library;
-  return SUCCEEDED(IIDFromString(ReadTypeLibraryEntry(nullptr).c_str(), &id)) &&
-         swscanf(ReadTypeLibraryEntry(L"Version").c_str(), L"%hx.%hx", &major, &minor) == 2 &&
-         SUCCEEDED(LoadRegTypeLib(id, major, minor, LOCALE_NEUTRAL, library.Put()));
+  return SUCCEEDED(
+             IIDFromString(ReadTypeLibraryEntry(__uuidof(Interface), nullptr).c_str(), &id)) &&
+         swscanf(ReadTypeLibraryEntry(__uuidof(Interface), L"Version").c_str(), L"%hx.%hx", &major,
+                 &minor) == 2 &&
+         SUCCEEDED(LoadRegTypeLib(id, major, minor, LOCALE_NEUTRAL, kept->Put()));
 }
 
 }  // namespace
@@ -43,7 +52,8 @@ void EnsureFdtTypeLibrary() {
   const com::UniqueHandle mutex(CreateMutexW(nullptr, FALSE, L"Testbed.FdtTypeLibrary"));
   WaitForSingleObject(mutex.get(), INFINITE);
   const com::ScopeExit unlock([&] { ReleaseMutex(mutex.get()); });
-  if (IsRegistered()) {
+  KeepLibraryOf<IUpdateUI>();
+  if (KeepLibraryOf<IDtm>()) {
     return;
   }
   const _bstr_t program = com::GetModulePath(com::ThisModule());
@@ -52,7 +62,7 @@ void EnsureFdtTypeLibrary() {
   if (!DescribesFdt(library)) {
     throw std::runtime_error("The program does not embed the FDT type library as its first one");
   }
-  if (FAILED(RegisterTypeLib(library, program, nullptr))) {
+  if (FAILED(RegisterTypeLib(library, program, nullptr)) || !KeepLibraryOf<IDtm>()) {
     throw std::runtime_error("The FDT type library could not be registered");
   }
 }

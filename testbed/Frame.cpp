@@ -26,6 +26,10 @@ void Frame::AddChild(const _bstr_t& systemTag, const _bstr_t& channelPath, IDtm*
   children_.push_back({systemTag, channelPath, dtm});
 }
 
+void Frame::AddView(const _bstr_t& invokeId, std::function<void()> close) {
+  views_[invokeId] = std::move(close);
+}
+
 HRESULT Frame::SaveRequest(BSTR systemTag, VARIANT_BOOL* result) noexcept {
   return Receive(__func__, {systemTag}, result);
 }
@@ -138,7 +142,12 @@ HRESULT Frame::OpenActiveXControlRequest(BSTR systemTag, BSTR functionCall,
 }
 
 HRESULT Frame::CloseActiveXControlRequest(BSTR invokeId, VARIANT_BOOL* result) noexcept {
-  return Receive(__func__, {invokeId}, result);
+  return Receive(__func__, {invokeId}, result, [&] {
+    if (const auto view = views_.extract(com::FromBstr(invokeId))) {
+      view.mapped()();
+    }
+    return true;
+  });
 }
 
 HRESULT Frame::UserDialog(BSTR systemTag, BSTR dialog, BSTR* answer) noexcept {

@@ -42,6 +42,10 @@ class Frame : public RecordingObject<com::Dual<IFdtContainer>, DtmEvents, com::D
   // Puts a DTM below a channel. CreateChild does the same with a new ChildDtm.
   void AddChild(const _bstr_t& systemTag, const _bstr_t& channelPath, IDtm* dtm);
 
+  // The action runs inside a request to close the user interface with that invoke id.
+  void AddView(const _bstr_t& invokeId, std::function<void()> close);
+  void RemoveView(const _bstr_t& invokeId) { views_.erase(invokeId); }
+
  private:
   struct Child {
     _bstr_t systemTag;
@@ -104,6 +108,7 @@ class Frame : public RecordingObject<com::Dual<IFdtContainer>, DtmEvents, com::D
   _bstr_t schemaFolder_;
   std::vector<Child> children_;
   int createdChildren_ = 0;
+  std::map<_bstr_t, std::function<void()>, com::TextLess> views_;
 };
 
 }  // namespace testbed

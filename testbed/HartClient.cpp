@@ -31,10 +31,6 @@ constexpr wchar_t kScanAllAddresses[] =
 
 _bstr_t ToDecimal(int number) { return com::ToText(std::to_wstring(number)); }
 
-_bstr_t Enclose(const _bstr_t& request) {
-  return com::ReplaceFirst(kRequest, L"%REQUEST%", request);
-}
-
 // The request is given the invoke id.
 PendingAnswer Submit(const char* name, const Recorder& receiver, auto&& request) {
   const PendingAnswer answer(receiver);
@@ -74,19 +70,23 @@ PendingAnswer HartClient::RequestConnect(int shortAddress) {
   });
 }
 
-_bstr_t HartClient::Connect(int shortAddress) {
-  const _bstr_t response = RequestConnect(shortAddress).Await();
+_bstr_t HartClient::AwaitConnection(const PendingAnswer& answer) {
+  const _bstr_t response = answer.Await();
   reference_ = com::ToText(Lookup(response, L"//@communicationReference"));
   return response;
 }
 
-PendingAnswer HartClient::RequestTransaction(int command, const _bstr_t& data) {
+_bstr_t HartClient::MakeTransactionRequest(int command, const _bstr_t& data) const {
   const _bstr_t rest = L" commandNumber='" + ToDecimal(command) +
                        L"'><fdt:CommunicationData byteArray='" + data +
                        L"'/></DataExchangeRequest>";
+  return MakeRequest(L"DataExchangeRequest", rest);
+}
+
+PendingAnswer HartClient::RequestTransaction(int command, const _bstr_t& data) {
   return Submit("IFdtCommunication::TransactionRequest", *child_, [&](const _bstr_t& invokeId) {
     return AskFlag(channel_, &IFdtCommunication::TransactionRequest, invokeId,
-                   MakeRequest(L"DataExchangeRequest", rest));
+                   MakeTransactionRequest(command, data));
   });
 }
 
@@ -107,8 +107,12 @@ PendingAnswer HartClient::RequestTopologyScan(const Frame& frame) {
 
 PendingAnswer HartClient::RequestChannelScan(const Frame& frame) {
   return Submit("IFdtChannelScan::ScanRequest", frame, [&](const _bstr_t& invokeId) {
-    return AskFlag(channel_, &IFdtChannelScan::ScanRequest, invokeId, kScanAllAddresses);
+    return AskFlag(channel_, &IFdtChannelScan::ScanRequest, invokeId, Rewritten(kScanAllAddresses));
   });
+}
+
+_bstr_t HartClient::Enclose(const _bstr_t& request) const {
+  return Rewritten(com::ReplaceFirst(kRequest, L"%REQUEST%", request));
 }
 
 // The rest follows the element's first attribute, and closes it.

@@ -35,11 +35,18 @@ class HartClient {
   const com::Ptr<IFdtChannel>& GetChannel() const { return channel_; }
   ChildDtm& GetChild() const { return *child_; }
 
+  // Every later request document passes through the function on its way to the channel.
+  using Rewrite = std::function<_bstr_t(const _bstr_t&)>;
+  void SetRewrite(Rewrite rewrite) { rewrite_ = std::move(rewrite); }
+
   PendingAnswer RequestConnect(int shortAddress = 0);
   // Awaits the answer, and uses its communication reference from then on.
-  _bstr_t Connect(int shortAddress = 0);
+  _bstr_t AwaitConnection(const PendingAnswer& answer);
+  _bstr_t Connect(int shortAddress = 0) { return AwaitConnection(RequestConnect(shortAddress)); }
+  const _bstr_t& GetReference() const { return reference_; }
 
   // The data is hexadecimal text.
+  _bstr_t MakeTransactionRequest(int command, const _bstr_t& data = L"") const;
   PendingAnswer RequestTransaction(int command, const _bstr_t& data = L"");
   PendingAnswer RequestDisconnect();
   void Abort();
@@ -49,11 +56,14 @@ class HartClient {
   PendingAnswer RequestChannelScan(const Frame& frame);
 
  private:
+  _bstr_t Rewritten(const _bstr_t& request) const { return rewrite_ ? rewrite_(request) : request; }
+  _bstr_t Enclose(const _bstr_t& request) const;
   _bstr_t MakeRequest(const wchar_t* element, const _bstr_t& rest = L"/>") const;
 
   com::Ptr<IFdtChannel> channel_;
   com::Ptr<ChildDtm> child_;
   _bstr_t reference_;
+  Rewrite rewrite_;
 };
 
 }  // namespace testbed

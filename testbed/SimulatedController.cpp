@@ -158,6 +158,11 @@ void SimulatedController::StartRecording() {
   recording_.emplace();
 }
 
+void SimulatedController::StopRecording() {
+  const std::lock_guard lock(mutex_);
+  recording_.reset();
+}
+
 std::vector<SimulatedController::Conversation> SimulatedController::GetRecording() const {
   const std::lock_guard lock(mutex_);
   return recording_.value_or(std::vector<Conversation>());

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -59,6 +60,7 @@ class SimulatedController {
 
   // Nothing is recorded until this is called; it also drops what was recorded before.
   void StartRecording();
+  void StopRecording();
   std::vector<Conversation> GetRecording() const;
 
  private:

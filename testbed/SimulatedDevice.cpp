@@ -19,14 +19,6 @@ constexpr float kLoopCurrent = 12.0f;
 
 enum Command { kReadIdentity = 0, kReadPrimaryVariable = 1, kReadDynamicVariables = 3 };
 
-std::uint8_t Parity(const Bytes& bytes) {
-  std::uint8_t parity = 0;
-  for (const std::uint8_t byte : bytes) {
-    parity ^= byte;
-  }
-  return parity;
-}
-
 void AppendFloat(Bytes& bytes, float value) {
   const auto stored = std::bit_cast<std::array<std::uint8_t, sizeof value>>(value);
   bytes.insert(bytes.end(), stored.rbegin(), stored.rend());
@@ -63,6 +55,14 @@ std::optional<Bytes> Execute(const SimulatedDevice& device, std::uint8_t command
 }
 
 }  // namespace
+
+std::uint8_t Parity(std::span<const std::uint8_t> bytes) {
+  std::uint8_t parity = 0;
+  for (const std::uint8_t byte : bytes) {
+    parity ^= byte;
+  }
+  return parity;
+}
 
 Bytes SimulatedDevice::Reply(const Bytes& request) const {
   const Bytes prefix = GetOwnPrefix(*this, !request.empty() && request[0] == kLongRequest);

@@ -3,11 +3,15 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace testbed {
 
 using Bytes = std::vector<std::uint8_t>;
+
+// The checksum of the bytes; 0 for a whole frame that is sound.
+std::uint8_t Parity(std::span<const std::uint8_t> bytes);
 
 struct SimulatedDevice {
   std::uint8_t manufacturer = 0;

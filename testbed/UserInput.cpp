@@ -1,5 +1,7 @@
 #include "testbed/UserInput.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <iterator>
 
@@ -86,6 +88,13 @@ void Drag(HWND window, POINT from, POINT to) {
   PumpPending();
 }
 
+void ReplaceText(HWND field, com::TextView text) {
+  Click(field);
+  PressKey(VK_HOME);
+  PressKey(VK_END, VK_SHIFT);
+  TypeText(text);
+}
+
 std::vector<HWND> FindControls(HWND parent, com::TextView className) {
   return FindVisible(parent, [&](HWND window) {
     wchar_t name[MAX_PATH] = {};
@@ -100,6 +109,13 @@ HWND FindByText(HWND parent, com::TextView text) {
   const std::vector<HWND> found =
       FindVisible(parent, [&](HWND window) { return com::Equals(ui::GetText(window), text); });
   return found.empty() ? nullptr : found.front();
+}
+
+std::wstring GetStatusText(HWND parent, int pane) {
+  wchar_t text[MAX_PATH] = {};
+  SendMessageW(FindControls(parent, STATUSCLASSNAMEW).at(0), SB_GETTEXTW, pane,
+               reinterpret_cast<LPARAM>(text));
+  return text;
 }
 
 }  // namespace testbed

@@ -22,9 +22,15 @@ void Click(HWND window);
 void Click(HWND window, POINT point);
 void Drag(HWND window, POINT from, POINT to);
 
+// Clicks into a field, selects what it holds and types over that.
+void ReplaceText(HWND field, com::TextView text);
+
 // The visible windows inside the parent that are of a control class or a superclass of it, depth
 // first; and the first visible one with a text, or null.
 std::vector<HWND> FindControls(HWND parent, com::TextView className);
 HWND FindByText(HWND parent, com::TextView text);
+
+// What a pane of the status bar inside the parent says.
+std::wstring GetStatusText(HWND parent, int pane);
 
 }  // namespace testbed

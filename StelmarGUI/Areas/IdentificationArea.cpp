@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "StelmarGUI/Areas/Bitmaps.h"
 #include "StelmarGUI/Areas/ResourceIds.h"
+#include "StelmarGUI/Support/Bitmaps.h"
 #include "platform/com/Paths.h"
 #include "platform/ui/WindowFunctions.h"
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "StelmarGUI/Areas/Bitmaps.h"
+#include "StelmarGUI/Support/Bitmaps.h"
 #include "platform/ui/WindowFunctions.h"
 
 namespace {

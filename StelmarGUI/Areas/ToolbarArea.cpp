@@ -1,7 +1,7 @@
 #include "StelmarGUI/Areas/ToolbarArea.h"
 
-#include "StelmarGUI/Areas/Bitmaps.h"
 #include "StelmarGUI/Interfaces/UIEventsImpl.h"
+#include "StelmarGUI/Support/Bitmaps.h"
 #include "platform/ui/WindowFunctions.h"
 
 namespace {

@@ -15,10 +15,6 @@
 
 namespace {
 
-std::uint32_t ReadNumber(IXMLDOMNode* element, const _bstr_t& path) {
-  return TextToUInt32(GetXmlAttribute(element, path, L"0"));
-}
-
 // Whatever is not a plain zero asks for the divider.
 bool ReadDivider(IXMLDOMNode* element) {
   bool divider = true;
@@ -37,10 +33,10 @@ bool IsElementNamed(IXMLDOMNode* node, const wchar_t* name) {
 template <class View>
 std::unique_ptr<View> CLayoutDescriptionParser::BuildView(IXMLDOMNode* element, HWND parent,
                                                           const auto& fill) {
-  const ViewId id = ReadNumber(element, L"./@viewId");
+  const ViewId id = ReadUnsigned(element, L"./@viewId");
   const bool autoSizeLabels = ParseBool(GetXmlAttribute(element, L"./@autoSizeLables", L"0"));
   DWORD helpContextId = 0;
-  com::Attempt([&] { helpContextId = ReadNumber(element, L"./@helpContextId"); });
+  com::Attempt([&] { helpContextId = ReadUnsigned(element, L"./@helpContextId"); });
 
   auto view = std::make_unique<View>();
   view->Create(parent);
@@ -118,7 +114,7 @@ bool CLayoutDescriptionParser::ParseNavigationArea(IXMLDOMNode* document) {
 
 void CLayoutDescriptionParser::ParseEntry(HTREEITEM parent, IXMLDOMNode* element) {
   NavigationEntry* entry =
-      navigation_->AddEntry(ReadNumber(element, L"./@assignedApplicationViewId"),
+      navigation_->AddEntry(ReadUnsigned(element, L"./@assignedApplicationViewId"),
                             GetXmlAttribute(element, L"./@label"), parent, TVI_LAST);
   entry->tag = GetXmlAttribute(element, L"./@tag");
   for (const xml::Node& child : xml::SelectNodes(element, L"./Entry")) {

@@ -17,12 +17,6 @@ namespace {
 constexpr wchar_t kControlWidth[] = L"./OverwriteSize/@controlWidth";
 constexpr wchar_t kControlHeight[] = L"./OverwriteSize/@controlHeight";
 
-// Never fails, whatever the attribute holds.
-std::uint32_t ReadUnsigned(IXMLDOMNode* element, const wchar_t* path, std::uint32_t absent = 0) {
-  const auto text = FindXmlAttribute(element, path);
-  return text ? TextToUInt32(*text) : absent;
-}
-
 // Raises a conversion error for anything but a number.
 int ReadSigned(IXMLDOMNode* element, const wchar_t* path, int absent) {
   const auto text = FindXmlAttribute(element, path);

@@ -1,6 +1,7 @@
 // Turns one control element of the layout description into a control with its windows.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -20,7 +21,7 @@ class CFdtControlFactory {
   ControlId TakeControlId(IXMLDOMNode* element);
 
   // For elements without an id of their own; never reset.
-  std::uint32_t nextControlId_ = 20000;
+  std::atomic<std::uint32_t> nextControlId_ = 20000;
 };
 
 // The one factory of the process.

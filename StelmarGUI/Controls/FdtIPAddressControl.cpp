@@ -8,7 +8,7 @@
 
 namespace {
 
-DWORD ParseAddress(const _bstr_t& text) {
+std::optional<DWORD> ParseAddress(const _bstr_t& text) {
   std::vector<_bstr_t> pieces;
   SplitText(text, L".", pieces);
   DWORD address = 0;
@@ -17,7 +17,7 @@ DWORD ParseAddress(const _bstr_t& text) {
                          address = address << 8 | ParseUInt8(piece);
                        }
                      });
-  return sound ? address : 0;
+  return sound ? std::optional(address) : std::nullopt;
 }
 
 }  // namespace
@@ -26,6 +26,11 @@ void CFdtIPAddressControl::Create() {
   CreateLabelAndIcon();
   CreateChild(*this, WC_IPADDRESSW, GetFieldBounds(), WS_CLIPCHILDREN | WS_TABSTOP,
               WS_EX_CLIENTEDGE);
+  // Windows has handed our font on to the fields by now. Wine leaves them one that it has created
+  // for this control and never deletes.
+  const auto font =
+      reinterpret_cast<HFONT>(SendMessageW(::GetWindow(Handle(), GW_CHILD), WM_GETFONT, 0, 0));
+  abandonedFont_.reset(font != ui::GetGuiFont() ? font : nullptr);
 }
 
 void CFdtIPAddressControl::SetData(IXMLDOMNode* data) {
@@ -51,7 +56,14 @@ _bstr_t CFdtIPAddressControl::GetAddressText() const {
 }
 
 void CFdtIPAddressControl::SetAddressText(const _bstr_t& text) {
-  Send(IPM_SETADDRESS, 0, ParseAddress(text));
+  Send(IPM_SETADDRESS, 0, ParseAddress(text).value_or(0));
+}
+
+// The zeros that stand in for an unreadable value are no edit: sent, they would replace a setting
+// that the user has only passed with the Tab key.
+bool CFdtIPAddressControl::IsChanged() const {
+  return !com::Equals(GetAddressText(),
+                      ParseAddress(committedAddress_) ? committedAddress_ : _bstr_t(kNoAddress));
 }
 
 void CFdtIPAddressControl::CommitChanges() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "StelmarGUI/Controls/LabelledControl.h"
+#include "platform/ui/Gdi.h"
 
 class CFdtIPAddressControl final : public CLabelledControl, private ui::Window {
  public:
@@ -17,7 +18,7 @@ class CFdtIPAddressControl final : public CLabelledControl, private ui::Window {
   _bstr_t GetAddressText() const;
   // Anything but four numbers from 0 to 255 shows as 0.0.0.0.
   void SetAddressText(const _bstr_t& text);
-  bool IsChanged() const { return !com::Equals(committedAddress_, GetAddressText()); }
+  bool IsChanged() const;
 
   // The control may be gone afterwards.
   void CommitChanges();
@@ -30,4 +31,5 @@ class CFdtIPAddressControl final : public CLabelledControl, private ui::Window {
 
   // As it was last received or sent.
   _bstr_t committedAddress_ = kNoAddress;
+  ui::UniqueFont abandonedFont_;
 };

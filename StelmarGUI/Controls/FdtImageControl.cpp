@@ -1,9 +1,16 @@
 #include "StelmarGUI/Controls/FdtImageControl.h"
 
 #include "StelmarGUI/Interfaces/UIEventsImpl.h"
+#include "StelmarGUI/Support/Bitmaps.h"
 #include "StelmarGUI/Support/Conversions.h"
 #include "StelmarGUI/Support/TextUtilities.h"
 #include "StelmarGUI/Support/XmlUtilities.h"
+
+namespace {
+
+constexpr LONG kLongestSide = 4096;
+
+}  // namespace
 
 void CFdtImageControl::Create() {
   if (LoadPicture()) {
@@ -43,14 +50,15 @@ void CFdtImageControl::SetSize(int width, int height) {
 }
 
 bool CFdtImageControl::LoadPicture() {
-  const auto load = [&](HMODULE module, const wchar_t* name, UINT flags) {
-    const UINT sizing = fieldSize_.cx == 0 ? LR_DEFAULTSIZE : 0;
-    return static_cast<HBITMAP>(LoadImageW(module, name, IMAGE_BITMAP, fieldSize_.cx, fieldSize_.cy,
-                                           LR_CREATEDIBSECTION | sizing | flags));
-  };
-  ui::UniqueBitmap picture(com::IsEmpty(imagePath_)
-                               ? load(com::ThisModule(), MAKEINTRESOURCEW(resourceId_), 0)
-                               : load(nullptr, imagePath_, LR_LOADFROMFILE));
+  // Stretching to an absurd size would take gigabytes of the frame's memory, and minutes.
+  const auto fits = [](LONG side) { return side >= -kLongestSide && side <= kLongestSide; };
+  if (!fits(fieldSize_.cx) || !fits(fieldSize_.cy)) {
+    return false;
+  }
+  const UINT flags = LR_CREATEDIBSECTION | (fieldSize_.cx == 0 ? LR_DEFAULTSIZE : 0);
+  ui::UniqueBitmap picture = com::IsEmpty(imagePath_)
+                                 ? LoadBitmapResource(resourceId_, fieldSize_, flags)
+                                 : LoadBitmapFile(imagePath_, fieldSize_, flags);
   if (!picture) {
     return false;
   }

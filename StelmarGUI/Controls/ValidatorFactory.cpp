@@ -34,18 +34,24 @@ std::unique_ptr<IValidator> Build(IXMLDOMNode* holder, const MessageSource& mess
 
 void CValidatorFactory::SetTextResource(const std::shared_ptr<ITextResource>& texts) {
   if (texts) {
+    const std::lock_guard lock(mutex_);
     texts_ = texts;
   }
 }
 
 std::unique_ptr<IValidator> CValidatorFactory::CreateValidator(IXMLDOMNode* node,
                                                                ITextResource* ownTexts) const {
-  const auto messages = [ownTexts, watched = texts_](TextId id) {
+  const auto messages = [ownTexts, watched = WatchTexts()](TextId id) {
     return TextOf(ownTexts ? ownTexts : watched.lock().get(), id);
   };
   std::unique_ptr<IValidator> validator;
   com::Attempt([&] { validator = Build(node, messages); });
   return validator;
+}
+
+std::weak_ptr<ITextResource> CValidatorFactory::WatchTexts() const {
+  const std::lock_guard lock(mutex_);
+  return texts_;
 }
 
 CValidatorFactory& GetValidatorFactory() {

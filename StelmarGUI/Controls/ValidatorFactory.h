@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 
 #include "StelmarGUI/Interfaces/TextResource.h"
 #include "StelmarGUI/Interfaces/Validator.h"
@@ -19,6 +20,10 @@ class CValidatorFactory {
                                               ITextResource* ownTexts = nullptr) const;
 
  private:
+  std::weak_ptr<ITextResource> WatchTexts() const;
+
+  // Views may be bound on several threads.
+  mutable std::mutex mutex_;
   std::weak_ptr<ITextResource> texts_;
 };
 

@@ -1,6 +1,7 @@
 #include "StelmarGUI/Support/Icons.h"
 
 #include <array>
+#include <mutex>
 
 #include "platform/com/Paths.h"
 #include "platform/com/Scoped.h"
@@ -12,6 +13,7 @@ constexpr int kLastIconId = 37;
 constexpr int kIconSize = 16;
 
 struct IconStore {
+  std::recursive_mutex mutex;
   int uses = 0;
   com::UniqueLibrary library;
   // By id.
@@ -28,6 +30,7 @@ IconStore& GetStore() {
 
 void LoadIcons() {
   IconStore& store = GetStore();
+  const std::lock_guard lock(store.mutex);
   if (store.uses++ > 0) {
     return;
   }
@@ -39,9 +42,9 @@ void LoadIcons() {
   }
 }
 
-// Spelled out, because GCC 12 leaves the array of `store = {}` uninitialised.
 void ReleaseIcons() noexcept {
   IconStore& store = GetStore();
+  const std::lock_guard lock(store.mutex);
   if (--store.uses > 0) {
     return;
   }
@@ -53,19 +56,21 @@ void ReleaseIcons() noexcept {
 }
 
 HICON GetIcon(Icon icon) noexcept {
-  const auto& icons = GetStore().icons;
+  IconStore& store = GetStore();
+  const std::lock_guard lock(store.mutex);
   const auto id = static_cast<std::size_t>(icon);
-  return id < icons.size() ? icons[id].get() : nullptr;
+  return id < store.icons.size() ? store.icons[id].get() : nullptr;
 }
 
 bool LoadIconLibrary() {
-  com::UniqueLibrary& library = GetStore().library;
-  if (library) {
+  IconStore& store = GetStore();
+  const std::lock_guard lock(store.mutex);
+  if (store.library) {
     return false;
   }
   for (const _bstr_t& folder : {com::GetModuleFolder(com::ThisModule()), _bstr_t(L"")}) {
-    library.reset(LoadLibraryExW(folder + kLibraryName, nullptr, LOAD_LIBRARY_AS_DATAFILE));
-    if (library) {
+    store.library.reset(LoadLibraryExW(folder + kLibraryName, nullptr, LOAD_LIBRARY_AS_DATAFILE));
+    if (store.library) {
       return true;
     }
   }

@@ -1,5 +1,5 @@
-// The icons of FendralResources.dll, shared by all parameter views of the process. They are used
-// on the views' thread only.
+// The icons of FendralResources.dll, shared by all parameter views of the process, whatever their
+// threads.
 #pragma once
 
 #include <windows.h>
@@ -10,7 +10,8 @@
 void LoadIcons();
 void ReleaseIcons() noexcept;
 
-// The icon stays the store's. Null when it or the library is missing.
+// The icon stays the store's, and lasts as long as the caller's use. Null when it or the library is
+// missing.
 HICON GetIcon(Icon icon) noexcept;
 
 // Loads the library for its resources only, preferring the one beside this module. Answers whether

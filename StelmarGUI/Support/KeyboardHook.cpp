@@ -5,6 +5,7 @@
 #include <map>
 
 #include "StelmarGUI/Support/MessageHook.h"
+#include "StelmarGUI/Support/PerThread.h"
 #include "platform/ui/WindowFunctions.h"
 
 namespace {
@@ -12,11 +13,6 @@ namespace {
 constexpr unsigned kSlotCount = 5;
 using Slots = std::array<HWND, kSlotCount>;
 using Groups = std::map<KeyboardGroup, Slots>;
-
-Groups& GetGroups() {
-  static Groups groups;
-  return groups;
-}
 
 struct TabItems {
   HWND first;
@@ -75,7 +71,7 @@ void OnKeyMessage(MSG& message) {
   const bool isTab =
       message.message == WM_KEYDOWN && message.wParam == VK_TAB && !IsHeld(VK_CONTROL);
   // A copy, because a key may close or rebuild any view.
-  const Groups groups = GetGroups();
+  const Groups groups = PerThread<Groups>::Get();
   for (const auto& [group, slots] : groups) {
     for (unsigned slot = 0; slot < kSlotCount; ++slot) {
       if (ui::Contains(slots[slot], message.hwnd) &&
@@ -96,22 +92,21 @@ bool RegisterAreaWindow(KeyboardGroup group, AreaSlot slot, HWND window) {
   if (index >= kSlotCount || !Hook::Install()) {
     return false;
   }
-  GetGroups()[group][index] = window;
+  PerThread<Groups>::Get()[group][index] = window;
   return true;
 }
 
 void UnregisterAreaWindow(KeyboardGroup group, AreaSlot slot) {
   const auto index = static_cast<unsigned>(slot);
-  Groups& groups = GetGroups();
-  const auto found = groups.find(group);
-  if (index >= kSlotCount || found == groups.end()) {
-    return;
-  }
-  found->second[index] = nullptr;
-  if (std::ranges::none_of(found->second, IsWindow)) {
-    groups.erase(found);
+  Groups& groups = PerThread<Groups>::Get();
+  if (const auto found = groups.find(group); index < kSlotCount && found != groups.end()) {
+    found->second[index] = nullptr;
+    if (std::ranges::none_of(found->second, IsWindow)) {
+      groups.erase(found);
+    }
   }
   if (groups.empty()) {
     Hook::Remove();
+    PerThread<Groups>::Forget();
   }
 }

@@ -1,6 +1,6 @@
 // Gives the areas of a parameter view the keyboard behaviour of a dialog, which the frame's message
-// loop does not, and lets Tab move from one area to the next. The hook exists while an area is
-// registered. All parameter views share it, and the thread that it runs on.
+// loop does not, and lets Tab move from one area to the next. The parameter views of a thread
+// share one hook, which exists while any of their areas is registered.
 #pragma once
 
 #include <windows.h>

@@ -5,7 +5,8 @@
 
 #include "platform/com/Error.h"
 
-// The handler may change the message, and may remove the hook.
+// Each thread installs and removes its own. The handler may change the message, and may remove the
+// hook.
 template <void (*Handler)(MSG&), UINT kFirst, UINT kLast>
 class MessageHook {
  public:
@@ -34,5 +35,5 @@ class MessageHook {
     return CallNextHookEx(nullptr, code, removal, lParam);
   }
 
-  static inline HHOOK hook_ = nullptr;
+  static inline thread_local HHOOK hook_ = nullptr;
 };

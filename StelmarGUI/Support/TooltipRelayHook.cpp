@@ -5,19 +5,20 @@
 #include <map>
 
 #include "StelmarGUI/Support/MessageHook.h"
+#include "StelmarGUI/Support/PerThread.h"
 
 namespace {
 
-unsigned useCount = 0;
+struct Relay {
+  int uses = 0;
+  // From each tooltip window to its view's window.
+  std::map<HWND, HWND> views;
+};
 
-// From each tooltip window to its view's window.
-std::map<HWND, HWND>& GetViews() {
-  static std::map<HWND, HWND> views;
-  return views;
-}
+Relay& GetRelay() { return PerThread<Relay>::Get(); }
 
 void OnMouseMessage(MSG& message) {
-  for (const auto& [tooltip, view] : GetViews()) {
+  for (const auto& [tooltip, view] : GetRelay().views) {
     if (IsChild(view, message.hwnd)) {
       SendMessageW(tooltip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&message));
       return;
@@ -31,22 +32,19 @@ using Hook = MessageHook<OnMouseMessage, WM_MOUSEMOVE, WM_XBUTTONDBLCLK>;
 
 void InstallTooltipRelayHook() {
   if (Hook::Install()) {
-    ++useCount;
+    ++GetRelay().uses;
   }
 }
 
 void RemoveTooltipRelayHook() {
-  if (useCount > 1) {
-    --useCount;
-    return;
+  if (--GetRelay().uses <= 0) {
+    Hook::Remove();
+    PerThread<Relay>::Forget();
   }
-  useCount = 0;
-  Hook::Remove();
-  GetViews().clear();
 }
 
 bool RegisterViewTooltip(HWND view, HWND tooltip) {
-  return GetViews().emplace(tooltip, view).second;
+  return GetRelay().views.emplace(tooltip, view).second;
 }
 
-bool UnregisterViewTooltip(HWND tooltip) { return GetViews().erase(tooltip) != 0; }
+bool UnregisterViewTooltip(HWND tooltip) { return GetRelay().views.erase(tooltip) != 0; }

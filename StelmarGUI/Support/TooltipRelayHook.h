@@ -1,10 +1,10 @@
 // Hands the mouse messages of a view's controls to the view's tooltip window, which the frame's
-// message loop does not. All parameter views share the hook, and the thread that it runs on.
+// message loop does not. The parameter views of a thread share one hook.
 #pragma once
 
 #include <windows.h>
 
-// Counted. The last removal also forgets every tooltip.
+// Counted for each thread. Its last removal also forgets its tooltips.
 void InstallTooltipRelayHook();
 void RemoveTooltipRelayHook();
 

@@ -1,5 +1,7 @@
 #include "StelmarGUI/Support/XmlUtilities.h"
 
+#include "StelmarGUI/Support/Conversions.h"
+
 xml::Document LoadXmlDocument(const _bstr_t& text) {
   const xml::Document document = xml::CreateDocument();
   if (!document) {
@@ -21,6 +23,11 @@ std::optional<_bstr_t> FindXmlAttribute(IXMLDOMNode* node, const _bstr_t& path) 
 
 _bstr_t GetXmlAttribute(IXMLDOMNode* node, const _bstr_t& path, const _bstr_t& defaultText) {
   return FindXmlAttribute(node, path).value_or(defaultText);
+}
+
+std::uint32_t ReadUnsigned(IXMLDOMNode* node, const _bstr_t& path, std::uint32_t absent) {
+  const auto text = FindXmlAttribute(node, path);
+  return text ? TextToUInt32(*text) : absent;
 }
 
 bool SetXmlAttribute(IXMLDOMNode* node, const _bstr_t& path, const _bstr_t& name,

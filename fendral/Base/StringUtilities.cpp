@@ -67,7 +67,8 @@ _bstr_t ReadFromStream(IStream* stream) {
     bytes.resize(start + std::min<std::size_t>(size - start, kPieceSize));
     ReadAll(*stream, &bytes[start], static_cast<ULONG>(bytes.size() - start));
   }
-  const _bstr_t text(SysAllocStringByteLen(bytes.data(), size), false);
+  // Half a character would take the place of the terminator in every text that ends with this one.
+  const _bstr_t text(SysAllocStringByteLen(bytes.data(), size - size % sizeof(wchar_t)), false);
   if (!text) {
     throw std::runtime_error("CStringUtilities::ReadFromStream: Out of memory");
   }

@@ -195,16 +195,16 @@ void CChannel::FillIn(const xml::Document& document) const {
 }
 
 void CChannel::StoreChannelProperties(const xml::Document& document) const {
+  if (HasMode(ChannelMode::kProcessValue)) {
+    // The flag comes first: a malformed one fails the call, which must then have stored nothing.
+    if (const _bstr_t flag = GetNodeValue(document, kProtection.path); !com::IsEmpty(flag)) {
+      SetProperty(kProtection.name, CConversions::to_string(CConversions::to_bool(flag)));
+    }
+    if (const _bstr_t tag = GetNodeValue(document, kFrameTag.path); !com::IsEmpty(tag)) {
+      SetProperty(kFrameTag.name, tag);
+    }
+  }
   SetProperty(kTag.name, GetNodeValue(document, kTag.path));
-  if (!HasMode(ChannelMode::kProcessValue)) {
-    return;
-  }
-  if (const _bstr_t flag = GetNodeValue(document, kProtection.path); !com::IsEmpty(flag)) {
-    SetProperty(kProtection.name, CConversions::to_string(CConversions::to_bool(flag)));
-  }
-  if (const _bstr_t tag = GetNodeValue(document, kFrameTag.path); !com::IsEmpty(tag)) {
-    SetProperty(kFrameTag.name, tag);
-  }
 }
 
 void CChannel::LoadChannelProperties(const xml::Document& document) const {

@@ -30,5 +30,5 @@ _bstr_t CSupportedProtocols::GetXML() const {
         .append(LR"("><fdt:CommunicationTypeEntry communicationType="supported"/>)")
         .append(L"</fdt:BusCategory>");
   }
-  return com::ToText(text + kEnd);
+  return com::ToText(text.append(kEnd));
 }

@@ -36,8 +36,11 @@ HRESULT RegisterSatellite(HMODULE module) {
 }  // namespace
 
 void CDTMBaseImpl::CreateChannelDictionary(HMODULE module) {
-  SelfRegistration(module);
   channels_ = CreateDictionary();
+  if (!channels_) {
+    SelfRegistration(module);
+    channels_ = CreateDictionary();
+  }
   if (!channels_) {
     throw CBaseException("CDTMBaseImpl::Initialize", ErrorCode::CreateComObjectFailed,
                          L"CChannelDictionary");

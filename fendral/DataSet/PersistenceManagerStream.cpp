@@ -85,6 +85,8 @@ void CPersistenceManager::ResetModified() {
 bool CPersistenceManager::ReadDeviceType(CStreamWrapper& stream) {
   CDeviceType stored;
   stored.LoadFromXML(stream.ReadString());
+  // Wine writes a namespace unescaped. Failing now is better than saving what nobody can load.
+  stored.LoadFromXML(stored.WriteToXML());
   if (!com::Require(callback_)->Callback_AcceptDeviceType(stored)) {
     throw CBaseException(kReadFromStream, ErrorCode::DeviceTypeNotSupported);
   }

@@ -2,7 +2,13 @@
 
 #include <stdexcept>
 
+#include "fendral/Base/BaseException.h"
+
 void CRepository::SetValue(const _bstr_t& key, const _variant_t& value) {
+  if (V_VT(&value) == VT_BSTR &&
+      SysStringByteLen(V_BSTR(&value)) + sizeof(wchar_t) > kMaxVariantTextBytes) {
+    throw CBaseException("CRepository::SetValue", ErrorCode::InvalidArgument, key);
+  }
   entries_[key] = value;
   modified_ = true;
 }

@@ -11,7 +11,8 @@ class IRepository {
  public:
   virtual ~IRepository() = default;
 
-  // Modifies the repository even when the value stays the same.
+  // Modifies the repository even when the value stays the same. Raises InvalidArgument for a text
+  // so long that the saved data set could not be loaded again.
   virtual void SetValue(const _bstr_t& key, const _variant_t& value) = 0;
   // Raises std::runtime_error for an unknown key.
   virtual _variant_t GetValue(const _bstr_t& key) const = 0;

@@ -28,9 +28,11 @@ void CStreamWrapper::WriteDWORD(std::uint32_t value) {
 _bstr_t CStreamWrapper::ReadString() {
   const Location method = "CStreamWrapper::ReadString";
   try {
-    const _bstr_t text = CStringUtilities::ReadFromStream(RequireStream(method));
-    // Half a character shows that the count is damaged.
-    CheckStream(method, SysStringByteLen(text) % sizeof(wchar_t) == 0 ? S_OK : E_UNEXPECTED);
+    const std::uint64_t start = Seek(method, STREAM_SEEK_CUR);
+    const _bstr_t text = CStringUtilities::ReadFromStream(stream_);
+    // Half a character, which the text leaves out, shows that the count is damaged.
+    const std::uint64_t size = Seek(method, STREAM_SEEK_CUR) - start;
+    CheckStream(method, size % sizeof(wchar_t) == 0 ? S_OK : E_UNEXPECTED);
     return text;
   } catch (const CStringUtilities::EndOfStream& end) {
     throw CBaseException(method, ErrorCode::StreamError, com::Widen(end.what()));

@@ -8,6 +8,9 @@
 #include "platform/com/Ptr.h"
 #include "platform/com/Text.h"
 
+// The longest text that is read as a VARIANT, with its terminator.
+inline constexpr std::uint32_t kMaxVariantTextBytes = 1024 * 1024;
+
 class CStreamWrapper {
  public:
   // Without a stream, every operation fails.

@@ -9,9 +9,6 @@
 
 namespace {
 
-// With the terminator.
-constexpr std::uint32_t kMaxTextBytes = 1024 * 1024;
-
 // The size of a value that is stored as its own bytes; 0 for any other.
 ULONG GetNumberSize(VARTYPE type) {
   switch (type) {
@@ -66,7 +63,8 @@ _bstr_t ReadText(const Location& method, IStream* stream) {
   if (size == 0) {
     return {};
   }
-  CheckStream(method, size <= kMaxTextBytes && size % sizeof(wchar_t) == 0 ? S_OK : E_UNEXPECTED);
+  const bool plausible = size <= kMaxVariantTextBytes && size % sizeof(wchar_t) == 0;
+  CheckStream(method, plausible ? S_OK : E_UNEXPECTED);
   std::wstring text(size / sizeof(wchar_t), L'\0');
   ReadBytes(method, stream, text.data(), size);
   CheckStream(method, text.back() == L'\0' ? S_OK : E_UNEXPECTED);

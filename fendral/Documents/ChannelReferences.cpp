@@ -18,58 +18,54 @@ constexpr std::pair<long, const wchar_t*> kChannelModes[] = {
     {ChannelMode::kProcessValue, L"processValue"},
 };
 
-// Channels mostly share their flags and protocols, so each pair of them is worked out once.
-using InformationCache = std::map<std::pair<long, std::wstring>, xml::Node>;
+constexpr wchar_t kReference[] =
+    L"<fdt:ChannelReference xmlns:fdt='x-schema:FDTDataTypesSchema.xml' idref=''>"
+    L"%INFORMATION%</fdt:ChannelReference>";
 
-xml::Node CreateElement(const xml::Node& context, const wchar_t* name) {
-  return xml::CreateElement(context, name, kFdtDataTypesNamespace);
-}
+// The flags and the protocols document of a channel.
+using ChannelKind = std::pair<long, std::wstring>;
 
-xml::Node AppendElement(const xml::Node& parent, const wchar_t* name) {
-  const xml::Node element = CreateElement(parent, name);
-  xml::AppendChild(parent, element);
-  return element;
-}
-
-xml::Node BuildChannelInformation(const xml::Node& context, long flags, const _bstr_t& protocols) {
-  const xml::Node information = CreateElement(context, L"fdt:ChannelInformation");
-  const std::vector<xml::Node> supported =
-      xml::SelectNodes(LoadValidatedXml(protocols), L"//fdt:BusCategory");
-  if (!supported.empty()) {
-    const xml::Node categories = AppendElement(information, L"fdt:BusCategories");
-    for (const xml::Node& protocol : supported) {
-      xml::SetAttribute(AppendElement(categories, L"fdt:BusCategory"), L"busCategory",
-                        CXMLUtilities::GetAttributeValue(protocol, {}, L"busCategory"));
-    }
+ChannelKind GetKind(IFdtChannel* channel) {
+  long flags = 0;
+  _bstr_t protocols;
+  if (const auto configuration = com::Query<IChannelConfiguration>(channel)) {
+    com::Check(configuration->GetInterfaceFlags(&flags));
+    // A channel without protocols answers with an error and no text.
+    configuration->GetSupportedProtocolsXML(protocols.GetAddress());
   }
-  const xml::Node modes = AppendElement(information, L"fdt:ChannelModes");
+  return {flags, com::CStr(protocols)};
+}
+
+_bstr_t WriteBusCategories(const _bstr_t& protocols) {
+  _bstr_t text;
+  for (const xml::Node& protocol :
+       xml::SelectNodes(LoadValidatedXml(protocols), L"//fdt:BusCategory")) {
+    const _bstr_t id = CXMLUtilities::GetAttributeValue(protocol, {}, L"busCategory");
+    text += L"<fdt:BusCategory busCategory='" + xml::Escape(id) + L"'/>";
+  }
+  return com::IsEmpty(text) ? text : L"<fdt:BusCategories>" + text + L"</fdt:BusCategories>";
+}
+
+_bstr_t WriteChannelModes(long flags) {
+  _bstr_t text = L"<fdt:ChannelModes>";
   for (const auto& [flag, mode] : kChannelModes) {
     if (flags & flag) {
-      xml::SetAttribute(AppendElement(modes, L"fdt:ChannelMode"), L"channelMode", mode);
+      text += L"<fdt:ChannelMode channelMode='" + _bstr_t(mode) + L"'/>";
     }
   }
-  return information;
+  return text + L"</fdt:ChannelModes>";
 }
 
-void FillChannelInformation(IFdtChannel* channel, const xml::Node& reference,
-                            InformationCache& cache) {
-  const auto configuration = com::Query<IChannelConfiguration>(channel);
-  if (!configuration) {
-    return;
+// A reference without an id. It is parsed, because Wine declares the namespace again on every
+// element that is created by itself, which doubles the size of the parameter document.
+xml::Node BuildPattern(const ChannelKind& kind) {
+  const auto& [flags, protocols] = kind;
+  _bstr_t information;
+  if (!protocols.empty()) {
+    information = L"<fdt:ChannelInformation>" + WriteBusCategories(com::ToText(protocols)) +
+                  WriteChannelModes(flags) + L"</fdt:ChannelInformation>";
   }
-  long flags = 0;
-  com::Check(configuration->GetInterfaceFlags(&flags));
-  // A channel without protocols answers with an error and no text.
-  _bstr_t protocols;
-  configuration->GetSupportedProtocolsXML(protocols.GetAddress());
-  if (com::IsEmpty(protocols)) {
-    return;
-  }
-  xml::Node& information = cache[{flags, com::CStr(protocols)}];
-  if (!information) {
-    information = BuildChannelInformation(reference, flags, protocols);
-  }
-  xml::AppendChild(reference, xml::Clone(information));
+  return xml::GetRoot(LoadXml(com::ReplaceFirst(kReference, L"%INFORMATION%", information)));
 }
 
 std::vector<com::Ptr<IFdtChannel>> GetChannels(IFdtChannelCollection* collection) {
@@ -103,19 +99,24 @@ void AddChannelReferences(const xml::Document& document, IFdtChannelCollection* 
   }
 
   xml::Node references;
-  InformationCache cache;
+  // Channels are mostly of one kind, so each kind is worked out once.
+  std::map<ChannelKind, xml::Node> patterns;
   for (const com::Ptr<IFdtChannel>& channel : GetChannels(channels)) {
     const _bstr_t id = GetChannelId(channel);
     if (hasTopology && !referenced.insert(id).second) {
       continue;
     }
     if (!references) {
-      references = CreateElement(document, L"fdt:ChannelReferences");
+      references = xml::CreateElement(document, L"fdt:ChannelReferences", kFdtDataTypesNamespace);
       CXMLUtilities::AppendChildAt(document, L"//DtmDevice", references, CXMLUtilities::kMove,
                                    CXMLUtilities::kAsFirst);
     }
-    const xml::Node reference = AppendElement(references, L"fdt:ChannelReference");
+    const auto [pattern, isNew] = patterns.try_emplace(GetKind(channel));
+    if (isNew) {
+      pattern->second = BuildPattern(pattern->first);
+    }
+    const xml::Node reference = xml::Clone(pattern->second);
     xml::SetAttribute(reference, L"idref", id);
-    FillChannelInformation(channel, reference, cache);
+    xml::AppendChild(references, reference);
   }
 }

@@ -9,7 +9,8 @@ class CDTMParameterDocument {
  public:
   virtual ~CDTMParameterDocument() = default;
 
-  // Both put the current language's texts in the place of attribute values of the form {key}.
+  // In the DTM's own document, both put the current language's texts in the place of attribute
+  // values of the form {key}.
   virtual void LoadTemplate(const _bstr_t& text) = 0;
   virtual void LoadTemplateFromFile(const _bstr_t& path) = 0;
   // Null and empty before a template is loaded.

@@ -75,8 +75,9 @@ DataSetState CDTMParameterDocumentImpl::GetDataSetState() const {
 }
 
 void CDTMParameterDocumentImpl::SetModifiedInDevice(bool modified) {
-  CXMLUtilities::SetAttributeValue(document_, L"//FDT", L"fdt:modifiedInDevice",
-                                   CConversions::to_string(modified));
+  if (const xml::Node root = xml::SelectNode(document_, L"//FDT")) {
+    xml::SetAttributeAsWritten(root, L"fdt:modifiedInDevice", CConversions::to_string(modified));
+  }
 }
 
 bool CDTMParameterDocumentImpl::GetModifiedInDevice() const {
@@ -89,14 +90,19 @@ bool CDTMParameterDocumentImpl::HasExportedVariables() const {
 
 void CDTMParameterDocumentImpl::SetBusInformation(const CBusInformation& information) {
   const xml::Node element = information.GetNode();
-  RemoveFirst(L"//BusInformation");
+  if (const xml::Node old = xml::SelectNode(document_, L"//BusInformation")) {
+    CXMLUtilities::RemoveXMLElement(old);
+  }
   CXMLUtilities::InsertAfterPredecessors(xml::SelectNode(document_, L"//DtmDevice"), element,
                                          {L"fdt:ChannelReferences"});
 }
 
+// In a document from a child or from the frame, a value in braces is data, such as a GUID.
 void CDTMParameterDocumentImpl::Translate() {
-  RunWithContext("CDTMParameterDocumentImpl::Translate",
-                 [&] { CTranslator::TranslateAttributeValues(document_); });
+  if (owner_) {
+    RunWithContext("CDTMParameterDocumentImpl::Translate",
+                   [&] { CTranslator::TranslateAttributeValues(document_); });
+  }
 }
 
 void CDTMParameterDocumentImpl::FillTemplate() {
@@ -150,9 +156,15 @@ void CDTMParameterDocumentImpl::FillDataSetState() {
 
 void CDTMParameterDocumentImpl::FillDeviceType() {
   RunWithContext("CDTMParameterDocumentImpl::FillDeviceType", [&] {
-    RemoveFirst(L"//fdt:DtmDeviceType");
-    CXMLUtilities::AppendChildAt(document_, L"//FDT", owner_->GetDeviceType().GetNode(),
-                                 CXMLUtilities::kMove, CXMLUtilities::kAsFirst);
+    const xml::Node root = xml::SelectNode(document_, L"//FDT");
+    // A query would miss the element of the last fill if the frame wrote it with another prefix.
+    for (const xml::Node& child : xml::GetChildren(root)) {
+      if (xml::GetBaseName(child) == L"DtmDeviceType") {
+        CXMLUtilities::RemoveXMLElement(child);
+      }
+    }
+    CXMLUtilities::AppendChild(root, owner_->GetDeviceType().GetNode(), CXMLUtilities::kMove,
+                               CXMLUtilities::kAsFirst);
   });
 }
 
@@ -163,10 +175,4 @@ void CDTMParameterDocumentImpl::FillChannels() {
 
 void CDTMParameterDocumentImpl::FillModifiedInDevice() {
   SetModifiedInDevice(owner_->GetStatus().IsModifiedInDevice());
-}
-
-void CDTMParameterDocumentImpl::RemoveFirst(const wchar_t* query) {
-  if (const xml::Node node = xml::SelectNode(document_, query)) {
-    CXMLUtilities::RemoveXMLElement(node);
-  }
 }

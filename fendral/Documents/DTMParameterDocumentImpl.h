@@ -37,7 +37,6 @@ class CDTMParameterDocumentImpl final : public CDTMParameterDocument {
   void FillDeviceType();
   void FillChannels();
   void FillModifiedInDevice();
-  void RemoveFirst(const wchar_t* query);
 
   xml::Document document_;
   IParameterDocumentOwner* owner_ = nullptr;

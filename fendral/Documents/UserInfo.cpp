@@ -6,8 +6,9 @@
 
 void CUserInfo::LoadFromXML(const _bstr_t& text) {
   RunWithContext("CUserInfo::LoadFromXML", [&] {
-    document_ = LoadValidatedXml(text, FdtNamespaces());
-    GetXmlLoader()->CheckNamespace(document_, L"x-schema:FDTUserInformationSchema.xml");
+    const xml::Document document = LoadValidatedXml(text, FdtNamespaces());
+    GetXmlLoader()->CheckNamespace(document, L"x-schema:FDTUserInformationSchema.xml");
+    document_ = document;
   });
 }
 

@@ -6,7 +6,7 @@
 
 class CUserInfo {
  public:
-  // Raises InvalidXmlFormat for anything but a user-information document.
+  // Raises InvalidXmlFormat for anything but a user-information document, and keeps the level then.
   void LoadFromXML(const _bstr_t& text);
   // An observer, unless a document names a higher level.
   UserLevel GetUserLevel() const;

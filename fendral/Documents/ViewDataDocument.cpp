@@ -18,6 +18,8 @@ xml::Element CViewDataDocument::AddControlData(const _bstr_t& tag, const _bstr_t
 }
 
 void CViewDataDocument::CreateRoot() {
-  root_ = xml::CreateElement(document_, L"ViewData");
-  xml::AppendChild(document_, root_);
+  if (!root_) {
+    root_ = xml::CreateElement(document_, L"ViewData");
+    xml::AppendChild(document_, root_);
+  }
 }

@@ -9,6 +9,8 @@ class CViewDataDocument {
   CViewDataDocument(const CViewDataDocument&) = delete;
   CViewDataDocument& operator=(const CViewDataDocument&) = delete;
 
+  // Does nothing once there is a root.
+  void CreateRoot();
   // Answers the new element. An empty unit is left out.
   xml::Element AddControlData(const _bstr_t& tag, const _bstr_t& value, const _bstr_t& unit,
                               bool enabled, bool modified);
@@ -17,8 +19,6 @@ class CViewDataDocument {
   _bstr_t GetXML() const { return xml::GetXml(document_); }
 
  private:
-  void CreateRoot();
-
   const xml::Document document_ = xml::CreateDocument();
   xml::Element current_;
   xml::Element root_;

@@ -21,6 +21,11 @@ constexpr wchar_t kDefaultFunctions[] =
     L"\t<Functions label='---' fdt:name='' help=''>"
     L"\t</Functions></FDT>";
 
+// Parsed, because Wine never frees the namespace of an attribute that is created.
+constexpr wchar_t kEntry[] =
+    L"<%KIND% xmlns='x-schema:DTMFunctionsSchema.xml' "
+    L"xmlns:fdt='x-schema:FDTDataTypesSchema.xml' fdt:name='' help=''/>";
+
 using Attributes = std::initializer_list<std::pair<const wchar_t*, _bstr_t>>;
 
 xml::Node AppendElement(const xml::Node& parent, const wchar_t* name) {
@@ -32,9 +37,10 @@ xml::Node AppendElement(const xml::Node& parent, const wchar_t* name) {
 // The attributes that are particular to the kind of entry stand between those that all have.
 xml::Node AppendEntry(const xml::Document& document, const wchar_t* kind, long id,
                       Attributes attributes) {
-  const xml::Node entry = AppendElement(xml::SelectNode(document, L"//Functions"), kind);
-  xml::SetAttribute(entry, L"fdt:name", to_string(id), kFdtDataTypesNamespace);
-  xml::SetAttribute(entry, L"help", L"");
+  const xml::Node entry =
+      xml::Clone(xml::GetRoot(LoadXml(com::ReplaceFirst(kEntry, L"%KIND%", kind))));
+  xml::AppendChild(xml::SelectNode(document, L"//Functions"), entry);
+  xml::SetAttribute(entry, L"fdt:name", to_string(id));
   for (const auto& [name, value] : attributes) {
     xml::SetAttribute(entry, name, value);
   }

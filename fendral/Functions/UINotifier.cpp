@@ -10,6 +10,11 @@ namespace {
 
 constexpr DWORD kStopLimitMilliseconds = 3000;
 
+// Runs on the notification thread.
+void ProcessNotification(const std::shared_ptr<IDecoupledFunctionObject>& notification) {
+  RunLogged({}, [&] { notification->Execute(); });
+}
+
 }  // namespace
 
 struct CUINotifier::Notification final : IDecoupledFunctionObject {
@@ -43,9 +48,7 @@ class CUINotifier::PredicateRemoveNotification final
 };
 
 void CUINotifier::Start() {
-  queue_->Start([](const std::shared_ptr<Notification>& notification) {
-    RunLogged({}, [&] { notification->Execute(); });
-  });
+  queue_->Start(ProcessNotification);
   running_ = true;
 }
 

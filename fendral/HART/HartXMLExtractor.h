@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "fendral/Base/Location.h"
 #include "fendral/Xml/XMLUtilities.h"
 
 class CHartXMLExtractor {
@@ -13,6 +14,9 @@ class CHartXMLExtractor {
   // MissingAttribute, and a number outside 0 to 255 a COM error.
   bool Contains(const _bstr_t& query) const;
   xml::Node GetNode(const _bstr_t& query, CXMLUtilities::Presence presence) const;
+
+  // Every transaction passes through these, so they do without queries.
+  bool IsDataExchangeRequest() const;
   _bstr_t GetCommunicationReference() const;
   std::uint8_t GetCommandNumber() const;
   std::uint8_t GetShortAddress() const;
@@ -20,7 +24,12 @@ class CHartXMLExtractor {
   _bstr_t GetByteArray() const;
 
  private:
-  _bstr_t GetRequiredValue(const _bstr_t& query) const;
+  void RequireRequest(const Location& method) const;
+  xml::Node Select(const Location& method, const _bstr_t& query) const;
+  // The first attribute of this name, wherever it stands.
+  std::optional<_bstr_t> FindValue(const _bstr_t& attribute) const;
+  _bstr_t GetRequiredValue(const _bstr_t& attribute) const;
 
   xml::Document request_;
+  std::vector<xml::Element> elements_;
 };

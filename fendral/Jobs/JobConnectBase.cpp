@@ -59,6 +59,7 @@ void CJobConnectBase::SetResult(bool success, const _bstr_t& answer) {
   answer_ = answer;
   if (success) {
     GetEnvironment()->GetConnectionList()->AddConnection(connection_);
+    OnConnectionListed();
   }
   PostResponse();
 }

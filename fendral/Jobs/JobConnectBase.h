@@ -19,6 +19,8 @@ class CJobConnectBase : public CCommonJobBase {
   // take it gets the connect answer of FDT 1.2.1.
   virtual void DoExecute(FdtVersion& parentVersion) = 0;
   virtual ConnectionPtr CreateConnection(IFdtCommunicationEvents* callback);
+  // Inside a successful SetResult: the connection is listed, and the child has not been answered.
+  virtual void OnConnectionListed() {}
 
   IConnection& GetConnection() const { return *connection_; }
   void SetResult(bool success, const _bstr_t& answer);

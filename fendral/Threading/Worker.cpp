@@ -14,16 +14,7 @@ void CWorker::StartServing(std::function<void()> serveNext, std::function<void()
   }
   auto thread = std::make_shared<Thread>();
   *thread = StartThread([this, serveNext = std::move(serveNext), beforeEnd = std::move(beforeEnd)] {
-    std::optional<com::Apartment> apartment;
-    if (initializeCom_) {
-      apartment.emplace();
-    }
-    while (WaitForWork()) {
-      RunLogged({}, serveNext);
-    }
-    if (beforeEnd) {
-      beforeEnd();
-    }
+    WorkerThread(serveNext, beforeEnd);
   });
   if (!thread->handle) {
     throw std::runtime_error("CWorkerQueue: Thread creation failed!");
@@ -84,6 +75,20 @@ void CWorker::Resume() {
 bool CWorker::IsPaused() const {
   const CAutoLock lock(lock_);
   return paused_;
+}
+
+void CWorker::WorkerThread(const std::function<void()>& serveNext,
+                           const std::function<void()>& beforeEnd) {
+  std::optional<com::Apartment> apartment;
+  if (initializeCom_) {
+    apartment.emplace();
+  }
+  while (WaitForWork()) {
+    RunLogged({}, serveNext);
+  }
+  if (beforeEnd) {
+    beforeEnd();
+  }
 }
 
 bool CWorker::WaitForWork() {

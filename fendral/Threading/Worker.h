@@ -37,6 +37,7 @@ class CWorker {
   CCriticalSection lock_;
 
  private:
+  void WorkerThread(const std::function<void()>& serveNext, const std::function<void()>& beforeEnd);
   // Answers false when the thread is to end.
   bool WaitForWork();
 

@@ -49,6 +49,16 @@ _bstr_t DescribeFailure(const _bstr_t& place, const CBaseException& failure) {
   return L"XML validation at -->" + place + L"<-- failed!\n" + failure.GetMessage();
 }
 
+// MSXML answers E_FAIL whatever is wrong with a schema, and explains it in the error information.
+void AddToCache(const xml::SchemaCache& cache, const _bstr_t& uri, const _bstr_t& path) {
+  SetErrorInfo(0, nullptr);
+  if (const HRESULT result = cache->add(uri, _variant_t(path)); FAILED(result)) {
+    com::Ptr<IErrorInfo> explanation;
+    GetErrorInfo(0, explanation.Put());
+    throw _com_error(result, explanation.Detach());
+  }
+}
+
 _bstr_t GetFileName(const _bstr_t& path) {
   return CStringUtilities::SubstringAfterLast(path, L"\\");
 }
@@ -217,8 +227,8 @@ bool CXMLLoaderImpl::AddSchema(const _bstr_t& path) {
   if (present) {
     return false;
   }
-  const CBaseException failure = RunCatching(
-      "CXMLLoaderImpl::AddSchema", [&] { com::Check(schemaCache_->add(uri, _variant_t(path))); });
+  const CBaseException failure =
+      RunCatching("CXMLLoaderImpl::AddSchema", [&] { AddToCache(schemaCache_, uri, path); });
   if (failure.IsSet()) {
     LogException({}, failure);
     GetLogger()->WriteRaw(path);

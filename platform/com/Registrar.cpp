@@ -10,6 +10,9 @@ namespace {
 
 using Replacements = std::map<std::wstring, std::wstring>;
 
+// No more than is needed, since even an administrator may lack full control of a key.
+constexpr REGSAM kAccess = KEY_READ | KEY_WRITE | DELETE;
+
 struct Key {
   std::wstring name;
   bool noRemove = false;
@@ -121,7 +124,7 @@ void Write(HKEY parent, const Key& key) {
     CheckStatus(RegDeleteTreeW(parent, key.name.c_str()));
   }
   UniqueKey handle;
-  CheckStatus(RegCreateKeyExW(parent, key.name.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+  CheckStatus(RegCreateKeyExW(parent, key.name.c_str(), 0, nullptr, 0, kAccess, nullptr,
                               Out(handle), nullptr));
   for (const auto& [name, text] : key.values) {
     CheckStatus(RegSetValueExW(handle.get(), name.c_str(), 0, REG_SZ,
@@ -142,7 +145,7 @@ bool HasSubkeys(HKEY key) {
 
 void Remove(HKEY parent, const Key& key) {
   UniqueKey handle;
-  if (!CheckStatus(RegOpenKeyExW(parent, key.name.c_str(), 0, KEY_ALL_ACCESS, Out(handle)))) {
+  if (!CheckStatus(RegOpenKeyExW(parent, key.name.c_str(), 0, kAccess, Out(handle)))) {
     return;
   }
   for (const Key& subkey : key.subkeys) {

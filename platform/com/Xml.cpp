@@ -152,6 +152,24 @@ com::Ptr<Result> Select(IXMLDOMNode* context, const _bstr_t& query,
   return result;
 }
 
+// No reference can stand for these characters either, and MSXML would write them all the same.
+std::wstring ReplaceForbidden(TextView text) {
+  constexpr wchar_t kReplacement = 0xFFFD;
+  std::wstring allowed(text);
+  for (wchar_t* c = allowed.data(); c != allowed.data() + allowed.size(); ++c) {
+    if (IS_SURROGATE_PAIR(c[0], c[1])) {
+      ++c;
+    } else if ((*c < L' ' && *c != L'\t' && *c != L'\n' && *c != L'\r') || IS_HIGH_SURROGATE(*c) ||
+               IS_LOW_SURROGATE(*c) || *c > kReplacement) {
+      *c = kReplacement;
+    }
+  }
+  return allowed;
+}
+
+// The DOM takes a value only as far as its first zero character.
+_variant_t ToValue(const _bstr_t& text) { return ReplaceForbidden(com::CStr(text)).c_str(); }
+
 // The DOM's shorter ways to create a node leave a prefixed name outside its namespace under Wine.
 Node CreateNode(IXMLDOMNode* context, DOMNodeType type, const _bstr_t& name,
                 const _bstr_t& namespaceUri) {
@@ -212,7 +230,7 @@ _bstr_t GetValue(IXMLDOMNode* node) {
 }
 
 void SetValue(IXMLDOMNode* node, const _bstr_t& value) {
-  Check(Require(node)->put_nodeValue(_variant_t(com::CStr(value))));
+  Check(Require(node)->put_nodeValue(ToValue(value)));
 }
 
 _bstr_t GetText(IXMLDOMNode* node) { return ReadText(node, &IXMLDOMNode::get_text); }
@@ -265,6 +283,27 @@ std::vector<Node> GetAttributes(IXMLDOMNode* node) {
   return nodes;
 }
 
+std::vector<Element> GetElements(IXMLDOMDocument2* document) {
+  std::vector<Element> elements;
+  // No recursion, because the document may be as deep as its author likes.
+  for (std::vector<Node> pending = {GetRoot(document)}; !pending.empty();) {
+    const Element element = com::Query<IXMLDOMElement>(pending.back());
+    pending.pop_back();
+    if (element) {
+      elements.push_back(element);
+      const std::vector<Node> children = GetChildren(element);
+      pending.insert(pending.end(), children.rbegin(), children.rend());
+    }
+  }
+  return elements;
+}
+
+std::optional<_bstr_t> FindAttributeValue(IXMLDOMElement* element, const _bstr_t& name) {
+  _variant_t value;
+  Check(Require(element)->getAttribute(name, &value));
+  return V_VT(&value) == VT_BSTR ? std::optional(_bstr_t(value)) : std::nullopt;
+}
+
 Node Clone(IXMLDOMNode* node) {
   Node copy;
   Check(Require(node)->cloneNode(VARIANT_TRUE, copy.Put()));
@@ -281,6 +320,10 @@ Element CreateElement(IXMLDOMNode* context, const _bstr_t& name, const _bstr_t& 
 
 void SetAttribute(IXMLDOMNode* element, const _bstr_t& name, const _bstr_t& value,
                   const _bstr_t& namespaceUri) {
+  if (com::IsEmpty(namespaceUri) && !com::Contains(name, L":")) {
+    SetAttributeAsWritten(element, name, value);
+    return;
+  }
   if (const Node existing = FindAttribute(element, name)) {
     SetValue(existing, value);
     return;
@@ -294,6 +337,15 @@ void SetAttribute(IXMLDOMNode* element, const _bstr_t& name, const _bstr_t& valu
   Check(attributes->setNamedItem(attribute, Node().Put()));
 }
 
+void SetAttributeAsWritten(IXMLDOMNode* element, const _bstr_t& name, const _bstr_t& value) {
+  // Left to itself, Wine would double an attribute that has a prefix.
+  if (const Node existing = com::Contains(name, L":") ? FindAttribute(element, name) : nullptr) {
+    SetValue(existing, value);
+  } else {
+    Check(com::Query<IXMLDOMElement>(element)->setAttribute(name, ToValue(value)));
+  }
+}
+
 void AppendChild(IXMLDOMNode* parent, IXMLDOMNode* child) {
   Check(Require(parent)->appendChild(Require(child), Node().Put()));
 }
@@ -305,7 +357,8 @@ void InsertBefore(IXMLDOMNode* parent, IXMLDOMNode* child, IXMLDOMNode* successo
 
 _bstr_t Escape(TextView text) {
   std::wstring escaped;
-  for (const wchar_t c : text) {
+  escaped.reserve(text.size());
+  for (const wchar_t c : ReplaceForbidden(text)) {
     switch (c) {
       case L'&':
         escaped += L"&amp;";

@@ -6,12 +6,15 @@
 // stands for the namespace that SetSelectionNamespaces bound it to, or else for itself as the
 // document writes it; positions count from 0. Never put outside text into a query: a quote in it
 // changes what is selected, and a malformed query can crash Wine's parser.
+//
+// In a value that is set or escaped, U+FFFD replaces each character that XML cannot hold.
 #pragma once
 
 #include <windows.h>
 
 #include <msxml2.h>
 
+#include <optional>
 #include <vector>
 
 #include "platform/com/Ptr.h"
@@ -70,6 +73,12 @@ std::vector<Node> GetChildren(IXMLDOMNode* node);
 // Without the namespace declarations, which Wine lists unreliably.
 std::vector<Node> GetAttributes(IXMLDOMNode* node);
 
+// These two find a few things in a small document in a fraction of the time of one query.
+// All elements, in document order.
+std::vector<Element> GetElements(IXMLDOMDocument2* document);
+// The name has no prefix.
+std::optional<_bstr_t> FindAttributeValue(IXMLDOMElement* element, const _bstr_t& name);
+
 // A detached deep copy.
 Node Clone(IXMLDOMNode* node);
 
@@ -83,6 +92,10 @@ Element CreateElement(IXMLDOMNode* context, const _bstr_t& name, const _bstr_t& 
 // declaration for it, so the element must come to stand below one before it is copied or written.
 void SetAttribute(IXMLDOMNode* element, const _bstr_t& name, const _bstr_t& value,
                   const _bstr_t& namespaceUri = {});
+
+// The same for a document whose queries bind no prefixes. A new attribute gets no namespace of its
+// own, which Wine would never free.
+void SetAttributeAsWritten(IXMLDOMNode* element, const _bstr_t& name, const _bstr_t& value);
 
 // Moves the child to the end of the parent's children, or in front of one of them.
 void AppendChild(IXMLDOMNode* parent, IXMLDOMNode* child);

@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "VarnelDTMCommon/EthernetDTM.h"
+#include "platform/com/Scoped.h"
 #include "testbed/ControllerFaults.h"
 #include "tests/support/Testing.h"
 
@@ -124,6 +125,27 @@ TEST_F(ControllerLink, NothingIsSentForAnImpossibleFrameOrAddress) {
 TEST_F(ControllerLink, ARefusedConnectionFails) {
   link_->SetAddress("127.0.0.1", SimulatedController().GetPort());
   EXPECT_FALSE(link_->CheckController());
+}
+
+TEST_F(ControllerLink, AConnectionThatIsNeverTakenEndsAtItsLimit) {
+  // Once the backlog of a socket that accepts nothing is full, further attempts go unanswered.
+  const SOCKET deaf = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+  const com::ScopeExit close([&] { closesocket(deaf); });
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  int size = sizeof address;
+  ASSERT_EQ(bind(deaf, reinterpret_cast<sockaddr*>(&address), size), 0);
+  ASSERT_EQ(getsockname(deaf, reinterpret_cast<sockaddr*>(&address), &size), 0);
+  ASSERT_EQ(listen(deaf, 1), 0);
+
+  UseLimits({100ms, 100ms, 1h, 1h, 1h});
+  link_->SetAddress("127.0.0.1", ntohs(address.sin_port));
+  const auto start = std::chrono::steady_clock::now();
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    EXPECT_FALSE(link_->CheckController());
+    ASSERT_LT(std::chrono::steady_clock::now() - start, 20s);
+  }
 }
 
 TEST_F(ControllerLink, ExchangesOfTwoThreadsTakeTurns) {

@@ -37,6 +37,23 @@ TEST_F(Communication, TheBytesOnTheWireAreExact) {
   EXPECT_EQ(Transcribe(controller_), expected);
 }
 
+TEST_F(Communication, ARequestWrittenWithPrefixesKeepsItsData) {
+  HartClient client = ClientOf(kPressureGauge);
+  const _bstr_t request = com::ReplaceFirst(
+      LR"(<h:FDT xmlns:h='x-schema:FDTHARTCommunicationSchema.xml'
+                 xmlns:fdt='x-schema:FDTDataTypesSchema.xml'>
+            <h:DataExchangeRequest commandNumber='3' communicationReference='{0}'>
+              <fdt:CommunicationData byteArray='12AB'/>
+            </h:DataExchangeRequest>
+          </h:FDT>)",
+      L"{0}", Lookup(client.Connect(), L"//@communicationReference"));
+  const PendingAnswer answer(client.GetChild());
+  ASSERT_TRUE(AskFlag(client.GetChannel(), &IFdtCommunication::TransactionRequest,
+                      answer.GetInvokeId(), request));
+  answer.Await();
+  EXPECT_NE(Transcribe(controller_).back().find("829121040506030212AB8D"), std::string::npos);
+}
+
 TEST_F(Communication, AChildConnectsReadsAndDisconnects) {
   HartClient client = ClientOf(kThermometer);
   const _bstr_t connected = client.Connect(3);
@@ -126,10 +143,9 @@ TEST_F(Communication, ADataAnswerCutAnywhereIsAnErrorAndTheNextExchangeSucceeds)
 TEST_F(Communication, DataThatMakesNoFrameIsNotSent) {
   HartClient client = Connected();
   controller_.StartRecording();
-  for (const std::size_t digits : {2 * 256, 3}) {
-    const _bstr_t response =
-        client.RequestTransaction(1, std::wstring(digits, L'A').c_str()).Await();
-    EXPECT_EQ(ErrorOf(response), L"unknownError") << digits;
+  const std::wstring tooLong(2 * 256, L'A');
+  for (const wchar_t* data : {tooLong.c_str(), L"AAA", L"0G", L"00-1"}) {
+    EXPECT_EQ(ErrorOf(client.RequestTransaction(1, data).Await()), L"unknownError") << data;
   }
   EXPECT_EQ(ErrorOf(client.RequestTransaction(1, std::wstring(2 * 255, L'A').c_str()).Await()),
             L"");
@@ -167,6 +183,28 @@ TEST_F(Communication, TheLastTwoDisconnectsQueuedTogetherTakeTheDtmOffline) {
   second.GetChild().WaitFor("OnDisconnectResponse");
   EXPECT_EQ(first.GetChild().Count("OnDisconnectResponse"), 1u);
   EXPECT_EQ(GetState(), L"CommunicationSet");
+}
+
+TEST_F(Communication, AnAbortDuringAnotherChildsConnectLeavesTheDtmOnline) {
+  HartClient leaving = Connected();
+  HartClient arriving = ClientOf(kLevelGauge);
+  // The response thread stays in this answer, so the disconnected child can still abort. It does so
+  // when the frame hears that the connect has taken the DTM online again.
+  constexpr std::size_t kOnlineAgain = 6;
+  frame_->On("OnStateChanged", [&](const Call&) {
+    if (frame_->Count("OnStateChanged") == kOnlineAgain) {
+      leaving.Abort();
+    }
+  });
+  leaving.GetChild().On("OnTransactionResponse", [&](const Call&) {
+    leaving.RequestDisconnect();
+    arriving.RequestConnect();
+    frame_->WaitFor("OnStateChanged", kOnlineAgain);
+  });
+  leaving.RequestTransaction(1);
+  arriving.GetChild().WaitFor("OnConnectResponse2");
+  frame_->On("OnStateChanged", nullptr);
+  EXPECT_EQ(GetState(), L"Online");
 }
 
 TEST_F(Communication, ATopologyScanReportsTheDeviceOrNone) {

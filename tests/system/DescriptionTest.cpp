@@ -69,6 +69,10 @@ TEST_F(Description, TextsFollowTheLanguage) {
     EXPECT_TRUE(Ask(&IDtm::SetLanguage, language));
     EXPECT_TEXT(AskText(dtm_->Get(), &IDTMBaseServices::TranslateText, L"FunctionName1"), text);
   }
+  // A language without texts is refused, and the last one stays.
+  EXPECT_FALSE(Ask(&IDtm::SetLanguage, 1031L));
+  EXPECT_TEXT(AskText(dtm_->Get(), &IDTMBaseServices::TranslateText, L"FunctionName1"),
+              texts[1].second);
 }
 
 TEST_F(Description, TheObjectIsADtmCoreThatKeepsTheLibraryLoaded) {
@@ -78,9 +82,9 @@ TEST_F(Description, TheObjectIsADtmCoreThatKeepsTheLibraryLoaded) {
   EXPECT_EQ(com::Query<IPersistStreamInit>(dtm_->Get())->GetClassID(&classId), S_OK);
   EXPECT_TEXT(com::GuidToText(classId), L"{D7ADD8A0-5500-49E4-9AD4-935A27EEE609}");
 
-  EXPECT_EQ(CallEntryPoint("DllCanUnloadNow"), S_FALSE);
+  EXPECT_EQ(CallEntryPoint(kDtmLibrary, "DllCanUnloadNow"), S_FALSE);
   dtm_->Release();
-  EXPECT_EQ(CallEntryPoint("DllCanUnloadNow"), S_OK);
+  EXPECT_EQ(CallEntryPoint(kDtmLibrary, "DllCanUnloadNow"), S_OK);
 }
 
 }  // namespace

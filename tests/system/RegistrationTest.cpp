@@ -16,7 +16,7 @@ std::optional<std::wstring> ReadValue(const std::wstring& key, const wchar_t* na
 }
 
 TEST(Registration, EveryEntryIsRemovedAndMadeAgain) {
-  const std::wstring path(com::TextView(com::GetModulePath(LoadLibraryW(L"VarnelPLC.dll"))));
+  const std::wstring path(com::TextView(com::GetModulePath(LoadLibraryW(kDtmLibrary))));
   const std::wstring classKey = LR"(CLSID\)" + kClassId;
   const std::tuple<std::wstring, const wchar_t*, std::wstring> entries[] = {
       {LR"(AppID\)" + kAppId, L"", L"VarnelPLCDTM"},
@@ -32,18 +32,18 @@ TEST(Registration, EveryEntryIsRemovedAndMadeAgain) {
       {LR"(Interface\{92767953-5738-4DF5-BBBB-370403AC2195})", L"", L"IDTMCore"},
   };
 
-  EXPECT_EQ(CallEntryPoint("DllUnregisterServer"), S_OK);
+  EXPECT_EQ(CallEntryPoint(kDtmLibrary, "DllUnregisterServer"), S_OK);
   for (const auto& [key, name, value] : entries) {
     EXPECT_EQ(ReadValue(key, name), std::nullopt) << key;
   }
-  EXPECT_EQ(CallEntryPoint("DllRegisterServer"), S_OK);
+  EXPECT_EQ(CallEntryPoint(kDtmLibrary, "DllRegisterServer"), S_OK);
   for (const auto& [key, name, value] : entries) {
     EXPECT_EQ(ReadValue(key, name), value) << key;
   }
 }
 
 TEST(Registration, TheLibraryCarriesItsResourcesAndExportsTheExceptionClass) {
-  const HMODULE library = LoadLibraryW(L"VarnelPLC.dll");
+  const HMODULE library = LoadLibraryW(kDtmLibrary);
   wchar_t name[32] = L"";
   LoadStringW(library, 100, name, std::size(name));
   EXPECT_TEXT(name, L"VarnelPLCDTM");

@@ -124,7 +124,7 @@ TEST_F(Stopping, TheDtmCanBeDestroyedFromInsideTheEvent) {
   Once(*frame_, kPrepared, [&] {
     EXPECT_TRUE(ReleaseCommunication());
     dtm_->Release();
-    EXPECT_EQ(CallEntryPoint("DllCanUnloadNow"), S_OK);
+    EXPECT_EQ(CallEntryPoint(kDtmLibrary, "DllCanUnloadNow"), S_OK);
   });
   // The stop thread then has a failure to log, without a DTM.
   frame_->Refuse(kPrepared, E_FAIL);
@@ -169,7 +169,7 @@ TEST_F(Stopping, AChannelThatOutlivesItsDtmRefusesRequests) {
   HartClient client = Connected();
   dtm_->ReleaseCommunication();
   dtm_->Release();
-  EXPECT_EQ(CallEntryPoint("DllCanUnloadNow"), S_FALSE);
+  EXPECT_EQ(CallEntryPoint(kDtmLibrary, "DllCanUnloadNow"), S_FALSE);
   EXPECT_THROW(client.RequestTransaction(1), std::runtime_error);
 }
 

@@ -10,13 +10,8 @@
 #include "testbed/HartClient.h"
 #include "testbed/Lookup.h"
 #include "testbed/MessagePump.h"
+#include "tests/support/Libraries.h"
 #include "tests/support/Testing.h"
-
-// Calls an entry point that has no arguments. The library stays loaded anyway.
-inline HRESULT CallEntryPoint(const char* name) {
-  const auto entry = GetProcAddress(LoadLibraryW(L"VarnelPLC.dll"), name);
-  return com::Require(reinterpret_cast<HRESULT(WINAPI*)()>(reinterpret_cast<void*>(entry)))();
-}
 
 // Starts with a new DTM that is configured. Every test must leave the library unloadable.
 class SystemTest : public testing::Test {
@@ -29,7 +24,7 @@ class SystemTest : public testing::Test {
 
   void TearDown() override {
     dtm_.reset();
-    EXPECT_EQ(CallEntryPoint("DllCanUnloadNow"), S_OK);
+    EXPECT_EQ(CallEntryPoint(kDtmLibrary, "DllCanUnloadNow"), S_OK);
   }
 
   bool Ask(auto method, const auto&... arguments) {

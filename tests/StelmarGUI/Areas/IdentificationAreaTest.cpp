@@ -1,4 +1,5 @@
 #include "StelmarGUI/Areas/IdentificationArea.h"
+#include "StelmarGUI/Resource.h"
 #include "tests/StelmarGUI/Areas/AreaFixture.h"
 
 namespace {
@@ -29,6 +30,9 @@ TEST_F(IdentificationArea, TheLinesStandBetweenTheBitmapsWhichAreFittedToItsHeig
   EXPECT_EQ(BoxOf(children.at(4)), (Box{590 - rightWidth, 10, rightWidth, tallest}));
   EXPECT_EQ(line(L"Two"), (Box{50, h + 14, 530 - rightWidth, h}));
   EXPECT_EQ(line(L"Three"), (Box{50, 2 * h + 18, 530 - rightWidth, h}));
+
+  area.SetLeftBitmapResource(IDB_TOOLBOX);
+  EXPECT_EQ(BoxOf(children.at(3)), (Box{10, 10, 16, 16}));
 }
 
 }  // namespace

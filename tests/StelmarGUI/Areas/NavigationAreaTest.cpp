@@ -59,6 +59,37 @@ TEST_F(NavigationArea, SelectingAnItemActivatesItsView) {
   EXPECT_EQ(controller_.TakeCalls(), (Lines{"ActivateView 1", "ActivateView 4", "ShowHelp -2 6"}));
 }
 
+TEST_F(NavigationArea, ARightClickShowsTheMenuWhoseCommandMayReplaceIt) {
+  struct Menu : INavigationMenu {
+    HMENU GetPopup() const override { return popup.get(); }
+    void OnCommand(UINT id) override { onCommand(id); }
+
+    com::Unique<HMENU, DestroyMenu> popup{CreatePopupMenu()};
+    std::function<void(UINT)> onCommand;
+  };
+  auto menu = std::make_unique<Menu>();
+  const HMENU popup = menu->GetPopup();
+  AppendMenuW(popup, MF_STRING, 77, L"Expand");
+  UINT command = 0;
+  menu->onCommand = [&](UINT id) {
+    area_.SetContextMenu(nullptr);
+    EXPECT_TRUE(IsMenu(popup));
+    command = id;
+  };
+  area_.SetContextMenu(std::move(menu));
+
+  // The menu's own loop finds the keys waiting, and posts the command.
+  PostMessageW(area_.Handle(), WM_KEYDOWN, VK_DOWN, 0);
+  PostMessageW(area_.Handle(), WM_KEYDOWN, VK_RETURN, 0);
+  RightClick(40, 5);
+  for (MSG message; PeekMessageW(&message, nullptr, WM_COMMAND, WM_COMMAND, PM_REMOVE);) {
+    DispatchMessageW(&message);
+  }
+  EXPECT_EQ(controller_.TakeCalls(), Lines{"ActivateView 1"});
+  EXPECT_EQ(command, 77u);
+  EXPECT_FALSE(IsMenu(popup));
+}
+
 TEST_F(NavigationArea, AnEntryGoesWithItsItem) {
   const HTREEITEM leaf = Item(4);
   area_.GetEntry(leaf)->tag = L"Leaf";

@@ -1,4 +1,5 @@
 #include "StelmarGUI/Areas/ToolbarArea.h"
+#include "StelmarGUI/Resource.h"
 #include "tests/StelmarGUI/Areas/AreaFixture.h"
 
 namespace {
@@ -64,7 +65,8 @@ TEST_F(ToolbarArea, AButtonNeedsAnImageAndKeepsItsTooltip) {
   EXPECT_EQ(area_.Send(TB_BUTTONCOUNT), 0);
 
   area_.AddSeparator();
-  Add(4, ButtonKind::Plain, L"Deleted");
+  area_.AddButtonResource(4, IDB_TOOLBOX, ButtonKind::Plain, L"From a resource");
+  EXPECT_EQ(Tooltip(4), L"From a resource");
   area_.AddButtonFile(0, WriteBitmap(32, 32), ButtonKind::Disabled, L"From a file");
   Add(5, ButtonKind::Plain, com::ToText(std::wstring(300, L'x')));
   area_.DeleteButton(4);

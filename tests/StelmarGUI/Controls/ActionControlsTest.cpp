@@ -57,6 +57,12 @@ TEST_F(ImageControl, TakesTheSizeAskedForAndKeepsItsPictureWhenAnotherFails) {
   EXPECT_EQ(GetObjectType(reinterpret_cast<HGDIOBJ>(picture)), DWORD{OBJ_BITMAP});
 }
 
+TEST_F(ImageControl, IsNotStretchedToAnAbsurdSize) {
+  for (const wchar_t* size : {L"width='20000' height='2'", L"width='2' height='20000'"}) {
+    EXPECT_FALSE(BuildKind(L"FdtImageControl", L"imagePath='" + name_ + L"' " + size)) << size;
+  }
+}
+
 TEST_F(ImageControl, RaisesAnActionOnlyWhenItHasOne) {
   for (const wchar_t* action : {L"", L"actionId='10'"}) {
     ASSERT_TRUE(BuildKind(L"FdtImageControl", L"imagePath='" + name_ + L"' " + action));

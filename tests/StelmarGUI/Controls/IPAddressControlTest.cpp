@@ -36,18 +36,19 @@ TEST_F(IPAddressControl, ANumberAbove255DoesNotSpillIntoItsNeighbour) {
   EXPECT_EQ(controller_.TakeEvents(), Lines{"text 7/1 T=10.20.30.255 valid"});
 }
 
-TEST_F(IPAddressControl, SendsWhatItShowsForAnIrregularValue) {
-  const std::pair<const wchar_t*, std::string> cases[] = {
-      {L"value='192.168.000.001'", "192.168.0.1"},
-      {L"value='1.300.1.1'", "0.0.0.0"},
-      {L"value='1.2.3'", "0.0.0.0"},
-      {L"value='1.2.3.4.5'", "0.0.0.0"}};
-  for (const auto& [data, address] : cases) {
+TEST_F(IPAddressControl, LeavingItUntouchedNormalizesAnAddressButSparesAnUnreadableValue) {
+  for (const wchar_t* data : {L"value='192.168.000.001'", L"value='1.300.1.1'", L"value='1.2.3'",
+                              L"value='1.2.3.4.5'", L"value=''"}) {
     Give(data);
     SetFocus(Field(0));
     Leave();
-    EXPECT_EQ(controller_.TakeEvents(), Lines{"text 7/1 T=" + address + " valid"});
   }
+  EXPECT_EQ(controller_.TakeEvents(), Lines{"text 7/1 T=192.168.0.1 valid"});
+
+  Give(L"value='1.2.3.x'");
+  Type(Field(0), L"9");
+  Leave();
+  EXPECT_EQ(controller_.TakeEvents(), Lines{"text 7/1 T=9.0.0.0 valid"});
 }
 
 }  // namespace

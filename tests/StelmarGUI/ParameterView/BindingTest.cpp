@@ -1,4 +1,7 @@
+#include "StelmarGUI/Controller/EditModelBase.h"
+#include "StelmarGUI/FdtActiveXImpl.h"
 #include "platform/com/Scoped.h"
+#include "tests/StelmarGUI/ParameterView/FakeOptionalDtm.h"
 #include "tests/StelmarGUI/ParameterView/ViewFixture.h"
 
 namespace {
@@ -50,13 +53,51 @@ TEST(Binding, RegistersLoadsAndLetsGoOfTheDtm) {
 }
 
 TEST(Binding, RefusedLockMakesTheViewReadOnlyAndIsNotReleased) {
-  TestView view(kControllerLayout, L"<ControlData tag='PortNumber' value='502'/>");
+  TestView view(testbed::kControllerLayout, L"<ControlData tag='PortNumber' value='502'/>");
   view.dtm->Refuse("Register");
   view.Open();
   EXPECT_TRUE(ui::HasStyle(view.Find(L"502"), ES_READONLY));
   EXPECT_FALSE(IsWindowEnabled(view.FindKind(WC_IPADDRESSW))) << "although it got no data";
   view.Close();
   EXPECT_EQ(TakeCalls(*view.dtm), Lines({"Unregister 7 no unlock"}));
+}
+
+TEST(Binding, StaysBoundWhileTheEditModelRefusesToClose) {
+  struct Model : CEditModelBase {
+    void InitializeUI() override {}
+    void Terminate() override { terminated = true; }
+    bool CanClose() const override { return agrees; }
+    bool agrees = false;
+    bool terminated = false;
+  } model;
+  struct Control : CFdtActiveXImpl {
+    IUnknown* GetDtmActiveXControl() override { return view.control; }
+    TestView view;
+  } control;
+  testbed::FakeDtm& dtm = *control.view.dtm;
+  control.SetEditModel(&model);
+  ASSERT_TRUE(control.Init(L"7", kFunctionCall, dtm.GetUnknown()));
+  dtm.ForgetCalls();
+
+  EXPECT_FALSE(control.PrepareToRelease());
+  EXPECT_FALSE(model.terminated);
+  EXPECT_EQ(TakeCalls(dtm), Lines());
+  model.agrees = true;
+  EXPECT_TRUE(control.PrepareToRelease());
+  EXPECT_TRUE(model.terminated);
+  EXPECT_EQ(TakeCalls(dtm), Lines({"Unregister 7 unlock"}));
+}
+
+TEST(Binding, ShowsAnImageFromTheResourcesOfTheLibrary) {
+  TestView view(
+      L"<ApplicationArea><GenericView viewId='1'><FdtImageControl "
+      L"resourceId='113'/></GenericView></ApplicationArea>");
+  view.Open();
+  const std::vector<HWND> statics = testbed::FindControls(view.host->Handle(), WC_STATICW);
+  EXPECT_TRUE(std::ranges::any_of(statics, [](HWND window) {
+    return SendMessageW(window, STM_GETIMAGE, IMAGE_BITMAP, 0) &&
+           ui::GetClientSize(window).cx == 16;
+  }));
 }
 
 TEST(Binding, FailedInitLeavesNoRegistrationAndCanBeRepeated) {
@@ -66,7 +107,7 @@ TEST(Binding, FailedInitLeavesNoRegistrationAndCanBeRepeated) {
   EXPECT_EQ(TakeCalls(*view.dtm).back(), "Unregister 7 unlock");
   EXPECT_EQ(CountReferences(view.dtm->GetUnknown()), 1u);
 
-  view.dtm->layout = kControllerLayout;
+  view.dtm->layout = testbed::kControllerLayout;
   EXPECT_TRUE(view.Init());
   EXPECT_TRUE(CanEdit(view));
 }

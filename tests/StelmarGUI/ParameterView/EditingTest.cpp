@@ -4,34 +4,28 @@ namespace {
 
 using testbed::Click;
 using testbed::PressKey;
+using testbed::ReplaceText;
 using testbed::TypeText;
-
-void Replace(HWND field, const wchar_t* text) {
-  Click(field);
-  PressKey(VK_HOME);
-  PressKey(VK_END, VK_SHIFT);
-  TypeText(text);
-}
 
 TEST(Editing, EnterAndLeavingAFieldWriteTheValueAndReadTheDataSetBack) {
   TestView view;
   view.Open();
   const HWND port = view.Find(L"502");
-  view.dtm->dataSet = com::ReplaceFirst(kControllerData, L"502", L"600");
-  Replace(port, L"0600");
+  view.dtm->dataSet = com::ReplaceFirst(testbed::kControllerData, L"502", L"600");
+  ReplaceText(port, L"0600");
   EXPECT_EQ(TakeCalls(*view.dtm), Lines());
   PressKey(VK_RETURN);
   EXPECT_EQ(TakeCalls(*view.dtm), Lines({"SetItem PortNumber 0600", "GetItem CompleteDataSet"}));
   EXPECT_TEXT(ui::GetText(port), L"600");
 
-  Replace(view.Find(L"1"), L"9");
+  ReplaceText(view.Find(L"1"), L"9");
   Click(view.Find(L"Apply"));
   EXPECT_EQ(TakeCalls(*view.dtm),
             Lines({"SetItem IPAddress 127.0.0.9", "GetItem CompleteDataSet",
                    "SetItem ApplyChanges (none)", "GetItem CompleteDataSet"}));
 
   view.dtm->Refuse("SetItem");
-  Replace(port, L"x");
+  ReplaceText(port, L"x");
   PressKey(VK_TAB);
   EXPECT_EQ(TakeCalls(*view.dtm), Lines({"SetItem PortNumber x"}));
   EXPECT_TEXT(ui::GetText(port), L"x");
@@ -54,7 +48,7 @@ TEST(Editing, OkAndCancelAskToCloseWhateverTheDtmAnswers) {
 }
 
 TEST(Editing, TreeTabsToolbarAndSplitterFollowTheMouse) {
-  TestView view(kFullLayout, kFullData);
+  TestView view(testbed::kFullLayout, testbed::kFullData);
   view.Open();
   const HWND tree = view.FindKind(WC_TREEVIEWW);
   const HWND splitter = GetParent(tree);
@@ -85,9 +79,9 @@ TEST(Editing, TreeTabsToolbarAndSplitterFollowTheMouse) {
 }
 
 TEST(Editing, TabVisitsEveryAreaInBothDirections) {
-  const _bstr_t withTree = com::ReplaceFirst(kControllerLayout, L"hide='1'", L"");
+  const _bstr_t withTree = com::ReplaceFirst(testbed::kControllerLayout, L"hide='1'", L"");
   for (const bool treeShown : {true, false}) {
-    TestView view(treeShown ? com::CStr(withTree) : kControllerLayout);
+    TestView view(treeShown ? com::CStr(withTree) : testbed::kControllerLayout);
     view.Open();
     std::vector<HWND> stops = {view.Find(L"PLC 1"),
                                view.FindKind(WC_IPADDRESSW),
@@ -137,14 +131,15 @@ TEST(Editing, TabStaysInTheOnlyAreaThatCanTakeTheFocus) {
 
 TEST(Editing, TwoViewsCloseInEitherOrder) {
   for (const int closedFirst : {0, 1}) {
-    TestView views[] = {TestView(kFullLayout, kFullData), TestView(kFullLayout, kFullData)};
+    TestView views[] = {TestView(testbed::kFullLayout, testbed::kFullData),
+                        TestView(testbed::kFullLayout, testbed::kFullData)};
     views[0].Open();
     views[1].Open();
     views[closedFirst].Close();
 
     TestView& view = views[1 - closedFirst];
     SetForegroundWindow(view.host->Handle());
-    Replace(view.Find(L"99"), L"77");
+    ReplaceText(view.Find(L"99"), L"77");
     PressKey(VK_TAB);
     EXPECT_EQ(GetFocus(), view.Find(L"PUMP 7"));
     EXPECT_EQ(TakeCalls(*view.dtm).at(0), "SetItem limit 77");
@@ -157,12 +152,12 @@ TEST(Editing, SurvivesBeingClosedFromInsideItsOwnInput) {
     const char* method;
     void (*input)(TestView&);
   } cases[] = {
-      {"SetItem", [](TestView& view) { Replace(view.Find(L"502"), L"1\r"); }},
-      {"SetItem", [](TestView& view) { Replace(view.Find(L"502"), L"1\t"); }},
-      {"GetItem", [](TestView& view) { Replace(view.Find(L"127"), L"1\t"); }},
+      {"SetItem", [](TestView& view) { ReplaceText(view.Find(L"502"), L"1\r"); }},
+      {"SetItem", [](TestView& view) { ReplaceText(view.Find(L"502"), L"1\t"); }},
+      {"GetItem", [](TestView& view) { ReplaceText(view.Find(L"127"), L"1\t"); }},
       {"SetItem",
        [](TestView& view) {
-         Replace(view.Find(L"502"), L"1");
+         ReplaceText(view.Find(L"502"), L"1");
          Click(view.Find(L"OK"));
        }},
       {"CloseRequest", [](TestView& view) { Click(view.Find(L"OK")); }},
@@ -177,11 +172,12 @@ TEST(Editing, SurvivesBeingClosedFromInsideItsOwnInput) {
     view.Open();
     view.dtm->On(method, [&](const testbed::Call&) {
       view.Close();
-      EXPECT_EQ(CallLibrary("DllCanUnloadNow"), S_FALSE) << "the control is still on the stack";
+      EXPECT_EQ(CallEntryPoint(kViewLibrary, "DllCanUnloadNow"), S_FALSE)
+          << "the control is still on the stack";
     });
     input(view);
     EXPECT_EQ(TakeCalls(*view.dtm).back(), "Unregister 7 unlock");
-    EXPECT_EQ(CallLibrary("DllCanUnloadNow"), S_OK);
+    EXPECT_EQ(CallEntryPoint(kViewLibrary, "DllCanUnloadNow"), S_OK);
   }
 }
 

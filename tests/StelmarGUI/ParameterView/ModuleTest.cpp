@@ -1,4 +1,5 @@
 #include "StelmarGUI/StelmarDTMGUI.h"
+#include "platform/com/Paths.h"
 #include "platform/com/Scoped.h"
 #include "tests/StelmarGUI/ParameterView/ViewFixture.h"
 
@@ -20,7 +21,7 @@ std::optional<std::wstring> ReadValue(const std::wstring& path, const wchar_t* n
 }
 
 TEST(Module, RegistersAndUnregistersTheControl) {
-  const std::wstring path(com::TextView(com::GetModulePath(GetLibrary())));
+  const std::wstring path(com::TextView(com::GetModulePath(LoadLibraryW(kViewLibrary))));
   const struct {
     std::wstring key;
     std::wstring value;
@@ -39,24 +40,24 @@ TEST(Module, RegistersAndUnregistersTheControl) {
       {L"TypeLib\\{B07D90BE-A543-48E8-9616-7DB4A670D06F}\\1.0", L"Stelmar 1.0 Type Library"},
       {L"Interface\\{DE544061-E260-4BF1-9F15-D7EAC54BD410}", L"IDemoView"},
   };
-  ASSERT_EQ(CallLibrary("DllRegisterServer"), S_OK);
+  ASSERT_EQ(CallEntryPoint(kViewLibrary, "DllRegisterServer"), S_OK);
   for (const auto& entry : entries) {
     EXPECT_EQ(ReadValue(entry.key, entry.name), entry.value) << entry.key;
   }
-  ASSERT_EQ(CallLibrary("DllUnregisterServer"), S_OK);
+  ASSERT_EQ(CallEntryPoint(kViewLibrary, "DllUnregisterServer"), S_OK);
   for (const auto& entry : entries) {
     EXPECT_FALSE(ReadValue(entry.key, entry.name)) << entry.key;
   }
   EXPECT_TRUE(ReadValue(L"AppID", nullptr));
-  EXPECT_EQ(CallLibrary("DllRegisterServer"), S_OK);
+  EXPECT_EQ(CallEntryPoint(kViewLibrary, "DllRegisterServer"), S_OK);
 }
 
 TEST(Module, ServesOneClassWithTheInterfacesOfAControl) {
   TestView view;
   com::Ptr<IClassFactory> factory;
-  EXPECT_EQ(
-      CallLibrary("DllGetClassObject", &__uuidof(DemoView), &IID_IClassFactory, factory.PutVoid()),
-      CLASS_E_CLASSNOTAVAILABLE);
+  EXPECT_EQ(CallEntryPoint(kViewLibrary, "DllGetClassObject", &__uuidof(DemoView),
+                           &IID_IClassFactory, factory.PutVoid()),
+            CLASS_E_CLASSNOTAVAILABLE);
 
   for (const IID& id :
        {IID_IDispatch, __uuidof(IParameterView), __uuidof(IUpdateUI), IID_IPersist,
@@ -78,9 +79,9 @@ TEST(Module, ServesOneClassWithTheInterfacesOfAControl) {
     EXPECT_EQ(face->GetIDsOfNames(IID_NULL, const_cast<wchar_t**>(&name), 1, 0, &member), S_OK);
   }
 
-  EXPECT_EQ(CallLibrary("DllCanUnloadNow"), S_FALSE);
+  EXPECT_EQ(CallEntryPoint(kViewLibrary, "DllCanUnloadNow"), S_FALSE);
   view.Close();
-  EXPECT_EQ(CallLibrary("DllCanUnloadNow"), S_OK);
+  EXPECT_EQ(CallEntryPoint(kViewLibrary, "DllCanUnloadNow"), S_OK);
 }
 
 TEST(Module, ControlObeysTheVerbsOfItsContainer) {

@@ -5,30 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "platform/com/Paths.h"
 #include "platform/idl/Fdt.h"
 #include "platform/ui/WindowFunctions.h"
 #include "testbed/ControlHost.h"
+#include "testbed/FakeDtm.h"
+#include "testbed/Layouts.h"
 #include "testbed/UserInput.h"
-#include "tests/StelmarGUI/ParameterView/FakeDtm.h"
-#include "tests/StelmarGUI/ParameterView/Layouts.h"
+#include "tests/support/Libraries.h"
 #include "tests/support/Testing.h"
 
 using Lines = std::vector<std::string>;
 
 inline constexpr wchar_t kFunctionCall[] = L"<FDT xmlns='x-schema:DTMFunctionCallSchema.xml'/>";
-
-inline HMODULE GetLibrary() {
-  static const HMODULE library =
-      LoadLibraryW(com::GetModuleFolder(com::ThisModule()) + L"StelmarGUI.dll");
-  return library;
-}
-
-template <class... Arguments>
-HRESULT CallLibrary(const char* name, Arguments... arguments) {
-  void* entry = com::Require(reinterpret_cast<void*>(GetProcAddress(GetLibrary(), name)));
-  return reinterpret_cast<HRESULT(WINAPI*)(Arguments...)>(entry)(arguments...);
-}
 
 // One line for each call since the last time, such as "SetItem PortNumber 502".
 inline Lines TakeCalls(testbed::Recorder& dtm) {
@@ -45,9 +33,8 @@ inline Lines TakeCalls(testbed::Recorder& dtm) {
 
 // A control with a DTM of its own.
 struct TestView {
-  explicit TestView(const wchar_t* layout = kControllerLayout,
-                    const wchar_t* dataSet = kControllerData) {
-    [[maybe_unused]] static const HRESULT registered = com::Check(CallLibrary("DllRegisterServer"));
+  explicit TestView(const wchar_t* layout = testbed::kControllerLayout,
+                    const wchar_t* dataSet = testbed::kControllerData) {
     CLSID classId;
     com::Check(CLSIDFromProgID(L"StelmarGUI.ParameterView", &classId));
     control = com::CreateInstance<IDtmActiveXControl>(classId);
@@ -101,12 +88,10 @@ struct TestView {
   }
 
   std::wstring GetStatusText(int pane) const {
-    wchar_t text[MAX_PATH] = {};
-    SendMessageW(FindKind(STATUSCLASSNAMEW), SB_GETTEXTW, pane, reinterpret_cast<LPARAM>(text));
-    return text;
+    return testbed::GetStatusText(host->Handle(), pane);
   }
 
-  com::Ptr<FakeDtm> dtm = com::Make<FakeDtm>();
+  com::Ptr<testbed::FakeDtm> dtm = com::Make<testbed::FakeDtm>();
   com::Ptr<IDtmActiveXControl> control;
   std::unique_ptr<testbed::ControlHost> host;
 };

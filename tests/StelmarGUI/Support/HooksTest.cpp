@@ -1,6 +1,8 @@
 #include <functional>
+#include <thread>
 
 #include "StelmarGUI/Support/KeyboardHook.h"
+#include "StelmarGUI/Support/MessageHook.h"
 #include "StelmarGUI/Support/TooltipRelayHook.h"
 #include "platform/ui/Window.h"
 #include "tests/support/Testing.h"
@@ -89,6 +91,36 @@ TEST(TooltipRelayHook, RelaysTheMouseOfAViewsControlsWhileItHasAUser) {
   RemoveTooltipRelayHook();
   EXPECT_FALSE(isRelayed(control));
   EXPECT_FALSE(UnregisterViewTooltip(tooltip.Handle()));
+}
+
+void SwallowAndFail(MSG& message) {
+  message = {};
+  throw std::runtime_error("fails");
+}
+
+TEST(Hooks, LetNoExceptionThrough) {
+  using Hook = MessageHook<SwallowAndFail, WM_KEYUP, WM_KEYUP>;
+  ASSERT_TRUE(Hook::Install());
+  EXPECT_TRUE(IsSwallowed(Listener(), WM_KEYUP));
+  Hook::Remove();
+}
+
+TEST(Hooks, ServeEachThreadByItself) {
+  const auto showView = [](const std::function<void()>& meanwhile) {
+    Listener view;
+    Listener control(view.Handle());
+    Listener tooltip;
+    RegisterAreaWindow(&view, AreaSlot::View, view.Handle());
+    InstallTooltipRelayHook();
+    RegisterViewTooltip(view.Handle(), tooltip.Handle());
+    meanwhile();
+    EXPECT_TRUE(IsSwallowed(control, WM_KEYUP));
+    EXPECT_FALSE(IsSwallowed(control, WM_RBUTTONUP));
+    EXPECT_EQ(tooltip.relayed, 1);
+    UnregisterAreaWindow(&view, AreaSlot::View);
+    RemoveTooltipRelayHook();
+  };
+  showView([&] { std::thread(showView, [] {}).join(); });
 }
 
 }  // namespace

@@ -55,6 +55,13 @@ TEST(CatchLadders, LogAndConvertEveryKindOfException) {
   }
 }
 
+TEST(CatchLadders, AHandlerWithoutANameIsLoggedWithItsOwnFileAndLine) {
+  const LogCapture log;
+  const std::string line = std::to_string(__LINE__ + 1);
+  RunLogged({}, [] { throw 1; });
+  EXPECT_TRUE(log.Contains("Level: 1\n (tests/fendral/Base/ExceptionTest.cpp:" + line + ")\n"));
+}
+
 TEST(BaseException, NamesTheFileAndLineOfItsOrigin) {
   const std::wstring line = std::to_wstring(__LINE__ + 1);
   const CBaseException exception("A::B", ErrorCode::Timeout);

@@ -79,6 +79,12 @@ TEST(StringUtilities, StreamThatEndsEarlyIsAReadErrorAndAllocatesLittle) {
   }
 }
 
+TEST(StringUtilities, OddByteCountGivesATextThatIsStillTerminated) {
+  const com::Ptr<IStream> stream = StreamOf("\3\0\0\0A\0X\0\0\0\0"sv);
+  EXPECT_STREQ(com::CStr(CStringUtilities::ReadFromStream(stream)), L"A");
+  EXPECT_EQ(CStringUtilities::ReadFromStream(stream), L"");
+}
+
 TEST(Paths, AreJoinedWithOneSeparator) {
   EXPECT_EQ(CombineUrl(L"A/", L"B"), L"A/B");
   EXPECT_EQ(CombineUrl({}, L"B"), L"/B");

@@ -120,6 +120,9 @@ TEST_F(ChannelParametersTest, RefusedParametersChangeNothingAndReachTheUser) {
   expectRefusal("Invalid XML format", hart_, Parameters(L"ch 1", L"new"));
   expectRefusal("invalid character\na/b", hart_, Parameters(L"Ch 1", L"a/b"));
   expectRefusal("not supported\nForeign", L"Foreign", good);
+  MakeHartChannel(ChannelMode::kProcessValue);
+  expectRefusal("Input format is not valid", hart_,
+                Parameters(L"Ch 1", L"new", L"protectedByChannelAssignment='yes'"));
   dtm_.agrees = false;
   expectRefusal("not accepted\nCh 1", hart_, good);
   dtm_.grantsLock = false;
@@ -144,6 +147,11 @@ TEST_F(ChannelParametersTest, OnlyAProcessValueChannelCanBeProtected) {
   EXPECT_EQ(channel_->SetParameterXML(assigned), kProtected);
   EXPECT_TEXT(Stored(L"frameApplicationTag"), L"F");
   EXPECT_TEXT(Read(Text(&CChannel::GetParameterXML), L"//@protectedByChannelAssignment"), L"1");
+
+  // The frame, which set the protection, is the one that can lift it.
+  EXPECT_TRUE(Flag(&CChannel::SetChannelParameters, L"", hart_,
+                   Parameters(L"Ch 1", L"tag", L"protectedByChannelAssignment='0'")));
+  EXPECT_FALSE(Flag(&CChannel::IsChannelProtected));
 }
 
 }  // namespace

@@ -206,6 +206,16 @@ TEST(DataSet, LoadIsRefusedForAForeignDeviceTypeAndInAZombie) {
   EXPECT_ERROR(dtm.Save(), ErrorCode::NotInitialized);
 }
 
+TEST(DataSet, ADeviceTypeIsTakenOverOnlyIfItCanBeLoadedAgainAfterASave) {
+  const _bstr_t odd = com::ReplaceFirst(kDeviceType, L"/>", L" xmlns:odd='&lt;'/>");
+  Dtm dtm;
+  if (com::Attempt([&] { dtm.Load(Header(4, 3) + Text(odd) + kValues); })) {
+    EXPECT_NO_THROW(Dtm().Load(dtm.Save()));
+  } else {
+    EXPECT_EQ(dtm.CountCalls("Callback_InitNew"), 0);
+  }
+}
+
 TEST(DataSet, SettingUpAgainAfterAFailedLoadStoresEachObjectOnce) {
   Dtm dtm;
   EXPECT_ERROR(dtm.Load(kStream.substr(0, kStream.size() - 1)), ErrorCode::StreamError);

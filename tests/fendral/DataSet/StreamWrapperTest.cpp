@@ -113,4 +113,18 @@ TEST(Repository, LoadingReplacesStoredKeysAndKeepsTheOthers) {
   EXPECT_TRUE(repository.IsModified());
 }
 
+TEST(Repository, TakesNoTextThatCouldNotBeLoadedAgain) {
+  const std::wstring longest(512 * 1024 - 1, L'x');
+  CRepository repository;
+  repository.SetValue(L"key", longest.c_str());
+  EXPECT_ERROR(repository.SetValue(L"key", (longest + L'x').c_str()), ErrorCode::InvalidArgument);
+
+  CStreamWrapper stream(com::Make<TestStream>());
+  repository.Save(stream);
+  stream.RestoreSeekPointer();
+  CRepository loaded;
+  loaded.Load(stream);
+  EXPECT_EQ(_bstr_t(loaded.GetValue(L"key")).length(), longest.size());
+}
+
 }  // namespace

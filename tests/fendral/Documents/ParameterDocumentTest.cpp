@@ -142,6 +142,24 @@ TEST_F(ParameterDocument, LeavesOutExactlyTheChannelsOfTheInternalTopology) {
             "InternalTopology(fdt:ChannelReference idref=B))");
 }
 
+TEST_F(ParameterDocument, HoldsOneDeviceTypeWhateverPrefixTheFrameGaveIt) {
+  for (const wchar_t* text : {L"<t:DtmDeviceType xmlns:t='x-schema:FDTDataTypesSchema.xml'/>",
+                              L"<DtmDeviceType xmlns='x-schema:FDTDataTypesSchema.xml'/>"}) {
+    deviceType.LoadFromXML(text);
+    document.GetParameters();
+    const xml::Document filled = LoadXml(document.GetParameters(), FdtNamespaces());
+    EXPECT_EQ(xml::SelectNodes(filled, L"/FDT/fdt:DtmDeviceType").size(), 1u) << Outline(text);
+  }
+}
+
+TEST_F(ParameterDocument, OnlyTheDtmsOwnTemplateIsTranslated) {
+  const _bstr_t text = FdtDocument(L"DTMParameter", L"><DtmDevice fdt:tag='{key}'/>");
+  document.Initialize(this, text);
+  EXPECT_TEXT(document.GetTag(), L"##key");
+  document.Initialize(nullptr, text);
+  EXPECT_TEXT(document.GetTag(), L"{key}");
+}
+
 TEST_F(ParameterDocument, CarriesAChildsDocumentAndReplacesItsAddress) {
   document.Initialize(nullptr, FdtDocument(L"DTMParameter",
                                            LR"(fdt:dataSetState='validModified'>

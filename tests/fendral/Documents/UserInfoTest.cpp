@@ -8,12 +8,14 @@ TEST(UserInfo, TakesTheLevelFromAUserInformationDocument) {
   CUserInfo user;
   EXPECT_EQ(user.GetUserLevel(), UserLevel::Observer);
   user.LoadFromXML(FdtDocument(L"FDTUserInformation", L"><User userLevel='maintenance'/>"));
-  EXPECT_ERROR(user.LoadFromXML(L"no XML"), ErrorCode::InvalidXmlFormat);
-  EXPECT_EQ(user.GetUserLevel(), UserLevel::Maintenance);
+  for (const _bstr_t& refused :
+       {_bstr_t(L"no XML"), FdtDocument(L"Other", L"><User userLevel='planningEngineer'/>")}) {
+    EXPECT_ERROR(user.LoadFromXML(refused), ErrorCode::InvalidXmlFormat);
+    EXPECT_EQ(user.GetUserLevel(), UserLevel::Maintenance);
+  }
 
   user.LoadFromXML(FdtDocument(L"FDTUserInformation", L"><User/>"));
   EXPECT_EQ(user.GetUserLevel(), UserLevel::Observer);
-  EXPECT_ERROR(user.LoadFromXML(FdtDocument(L"Other", L">")), ErrorCode::InvalidXmlFormat);
 }
 
 }  // namespace

@@ -134,4 +134,11 @@ TEST_F(Lifecycle, OnlyAnotherLanguageReachesTheDeviceAndTheFrame) {
   EXPECT_EQ(FrameCalls(), "OnFunctionChanged");
 }
 
+TEST_F(Lifecycle, TheFramesLabelIsKeptOnceTheDtmKnowsItsEnvironment) {
+  EXPECT_FALSE(AskFlag(dtm_, &IDtm2::SetSystemGuiLabel, L"Too early"));
+  Configure();
+  EXPECT_TRUE(AskFlag(dtm_, &IDtm2::SetSystemGuiLabel, L"Boiler house"));
+  EXPECT_TEXT(dtm_->Device().GetSystemGuiLabel(), L"Boiler house");
+}
+
 }  // namespace

@@ -189,8 +189,8 @@ TEST_F(Release, AfterwardsEveryKindOfMethodGivesItsFailureAnswer) {
   EXPECT_COM_ERROR(AskText(dtm_, &IDTMBaseServices::TranslateText, L"key"), E_FAIL);
 
   _variant_t value;
-  EXPECT_EQ(dtm_->GetItem(nullptr, &value), ToHresult(ErrorCode::NotInitialized));
-  EXPECT_EQ(dtm_->Clear(), ToHresult(ErrorCode::NotInitialized));
+  EXPECT_EQ(dtm_->GetItem(nullptr, &value), ToHResult(ErrorCode::NotInitialized));
+  EXPECT_EQ(dtm_->Clear(), ToHResult(ErrorCode::NotInitialized));
 
   dtm_->Device().SignalError(L"too late");
   EXPECT_TEXT(AskText(channel, &IFdtChannel::GetChannelPath), L"");

@@ -55,14 +55,14 @@ TEST_F(Services, WhatAHookThrowsBecomesTheMethodsAnswer) {
   for (const auto& [raise, code] : cases) {
     TestDevice::onHook = [&raise = raise](std::string_view) { return raise(), true; };
     _variant_t value;
-    EXPECT_EQ(dtm_->GetItem(nullptr, &value), ToHresult(code));
+    EXPECT_EQ(dtm_->GetItem(nullptr, &value), ToHResult(code));
     com::Ptr<IErrorInfo> error;
     ASSERT_EQ(GetErrorInfo(0, error.Put()), S_OK);
     EXPECT_TEXT(AskText(error, &IErrorInfo::GetDescription),
                 CBaseException("", code).GetErrorText());
 
     VARIANT_BOOL result = VARIANT_TRUE;
-    EXPECT_EQ(dtm_->SetItem(nullptr, _variant_t(L"tag"), &result), ToHresult(code));
+    EXPECT_EQ(dtm_->SetItem(nullptr, _variant_t(L"tag"), &result), ToHResult(code));
     EXPECT_EQ(result, VARIANT_FALSE);
     EXPECT_COM_ERROR(AskText(dtm_, &IDTMBaseServices::GetVersionInfo), E_FAIL);
     EXPECT_EQ(dtm_->OnChildParameterChanged(nullptr), S_OK);
@@ -74,7 +74,7 @@ TEST_F(Services, WhatAHookThrowsBecomesTheMethodsAnswer) {
 
 TEST_F(Services, DescribeTheDtmOnceItHasADeviceType) {
   _bstr_t info;
-  EXPECT_EQ(dtm_->GetDTMInfo(info.GetAddress()), ToHresult(ErrorCode::NotInitialized));
+  EXPECT_EQ(dtm_->GetDTMInfo(info.GetAddress()), ToHResult(ErrorCode::NotInitialized));
   EXPECT_TEXT(info, L"<DTMInfo/>");
 
   Configure();
@@ -130,10 +130,11 @@ TEST_F(Services, NoLockIsGrantedWhileSomebodyElseHoldsTheDataSet) {
 TEST_F(Services, LinkedDtmsAreReadAndReaddressed) {
   Configure();
   const auto child = com::Make<testbed::ChildDtm>(L"TT-102");
+  child->parameters = com::ReplaceFirst(child->parameters, L"Testbed", L"{0A1B}");
   frame_->AddChild(L"First", L"Dtm1/Port", com::Make<testbed::ChildDtm>());
   frame_->AddChild(L"Second", L"Dtm1/Port", child);
   EXPECT_COM_ERROR(Tell(dtm_, &ILinkedDTMList::Refresh, L"Dtm1/Port", L"Bus"),
-                   ToHresult(ErrorCode::ProtocolNotSupported));
+                   ToHResult(ErrorCode::ProtocolNotSupported));
 
   Tell(dtm_, &ILinkedDTMList::Refresh, L"Dtm1/Port", testbed::kHartProtocol);
   EXPECT_EQ(frame_->WaitFor("GetChildren", 2).arguments, (Texts{L"Dtm1", L"Dtm1/Port"}));
@@ -147,9 +148,10 @@ TEST_F(Services, LinkedDtmsAreReadAndReaddressed) {
       com::ReplaceFirst(AskText(dtm_, &ILinkedDTMList::GetBusInformation, 1), L"'0'", L"'5'");
   Tell(dtm_, &ILinkedDTMList::SetBusInformation, 1, address);
   EXPECT_TRUE(com::Contains(child->parameters, L"slaveAddress=\"5\""));
+  EXPECT_TRUE(com::Contains(child->parameters, L"vendor=\"{0A1B}\""));
 
   Tell(dtm_, &ILinkedDTMList::Clear);
-  EXPECT_COM_ERROR(AskText(dtm_, &ILinkedDTMList::GetTag, 0), ToHresult(ErrorCode::InvalidIndex));
+  EXPECT_COM_ERROR(AskText(dtm_, &ILinkedDTMList::GetTag, 0), ToHResult(ErrorCode::InvalidIndex));
 }
 
 }  // namespace

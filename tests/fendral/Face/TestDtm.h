@@ -106,10 +106,6 @@ class TestDtm : public CDTMComObject<TestDevice> {
   TestDevice& Device() { return dtm_; }
 };
 
-inline HRESULT ToHresult(ErrorCode code) {
-  return MAKE_HRESULT(SEVERITY_ERROR, FACILITY_ITF, static_cast<int>(code));
-}
-
 inline _bstr_t FunctionCall(long id) {
   return com::ReplaceFirst(
       L"<FDT xmlns='x-schema:DTMFunctionCallSchema.xml' "

@@ -1,5 +1,7 @@
 #include "fendral/Xml/XMLLoaderImpl.h"
 #include "fendral/Xml/XMLUtilities.h"
+#include "platform/com/Dual.h"
+#include "platform/com/Object.h"
 #include "tests/fendral/Expectations.h"
 #include "tests/fendral/LogCapture.h"
 
@@ -77,6 +79,27 @@ TEST(XMLLoader, AddsEachVisibleSchemaFileOnceAndSkipsABrokenOne) {
   EXPECT_TRUE(loader.AddSchemasFromDirectory(folder.Path(), true));
   EXPECT_EQ(count(), 2);
   EXPECT_FALSE(loader.AddSchemas(folder.Path(), {L"Foo.XML"}));
+}
+
+// Explains its refusal, as the cache of Windows does and that of Wine does not.
+struct RefusingCache : com::Object<com::Dual<IXMLDOMSchemaCollection>> {
+  STDMETHODIMP add(BSTR, VARIANT) override {
+    return CBaseException("", L"Undeclared element", L"").ToErrorInfo();
+  }
+  STDMETHODIMP get(BSTR, IXMLDOMNode**) override { return S_OK; }
+  STDMETHODIMP remove(BSTR) override { return E_NOTIMPL; }
+  STDMETHODIMP get_length(LONG*) override { return E_NOTIMPL; }
+  STDMETHODIMP get_namespaceURI(LONG, BSTR*) override { return E_NOTIMPL; }
+  STDMETHODIMP addCollection(IXMLDOMSchemaCollection*) override { return E_NOTIMPL; }
+  STDMETHODIMP get__newEnum(IUnknown**) override { return E_NOTIMPL; }
+};
+
+TEST(XMLLoader, LogsWhyTheCacheRefusedASchema) {
+  const LogCapture log;
+  CXMLLoaderImpl loader;
+  loader.SetSchemaCache(com::Make<RefusingCache>());
+  EXPECT_FALSE(loader.AddSchemas(L"folder", {L"Any.xml"}));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Description: Undeclared element\n")) << log.Text();
 }
 
 }  // namespace

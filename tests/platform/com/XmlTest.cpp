@@ -67,6 +67,17 @@ TEST(Xml, CreatedNodesAreFoundAndSurviveSerialising) {
   }
 }
 
+TEST(Xml, CharactersThatXmlCannotHoldDoNotSpoilTheDocument) {
+  const _bstr_t text = L"a\x01 \xDC00\xD800 \U0001F600\xFFFF\xD800";
+  constexpr wchar_t kRead[] = L"a\xFFFD \xFFFD\xFFFD \U0001F600\xFFFD\xFFFD";
+  const xml::Document document = Load(L"<A escaped='" + xml::Escape(text) + L"'/>");
+  xml::SetAttribute(xml::GetRoot(document), L"set", text);
+
+  const xml::Document read = Load(xml::GetXml(document));
+  EXPECT_EQ(Values(read, L"//@escaped"), kRead);
+  EXPECT_EQ(Values(read, L"//@set"), kRead);
+}
+
 TEST(Xml, EscapedTextReadsBackUnchanged) {
   constexpr wchar_t kText[] = L"a&b<c>'d\"\te\r\n";
   EXPECT_EQ(Values(Load(L"<A v='" + xml::Escape(kText) + L"'/>"), L"//@v"), kText);

@@ -1,14 +1,15 @@
-// The side of a DTM that a parameter view talks to. Its items are texts that a test sets.
+// The side of a DTM that a parameter view talks to. Its items are texts that its owner sets.
 #pragma once
 
 #include "platform/com/Dual.h"
-#include "platform/idl/OptionalServices.h"
 #include "platform/idl/Satellite.h"
 #include "testbed/Recorder.h"
 
+namespace testbed {
+
 // What the services share with the two optional interfaces.
 template <class... Bases>
-class FakeDtmBase : public testbed::RecordingObject<Bases...> {
+class FakeDtmBase : public RecordingObject<Bases...> {
  public:
   STDMETHODIMP RegisterActiveXControl(BSTR guiId, BSTR invokeId, IUnknown* control,
                                       VARIANT_BOOL lock, VARIANT_BOOL* result) override {
@@ -56,23 +57,4 @@ class FakeDtm final : public FakeDtmBase<com::Dual<IDTMBaseServices>> {
   _bstr_t dataSet;
 };
 
-// Offers the optional interfaces itself, and the services through another object.
-class FakeOptionalDtm final
-    : public FakeDtmBase<com::Dual<IDTMRegistrationServices>, com::Dual<IDTMInformationServices>> {
- public:
-  explicit FakeOptionalDtm(IDTMBaseServices* services) : services_(services) {}
-
-  STDMETHODIMP Reserved7() override { return E_NOTIMPL; }
-  STDMETHODIMP Reserved9() override { return E_NOTIMPL; }
-  STDMETHODIMP Reserved10() override { return E_NOTIMPL; }
-  STDMETHODIMP Reserved11() override { return E_NOTIMPL; }
-  STDMETHODIMP Reserved12() override { return E_NOTIMPL; }
-  STDMETHODIMP Reserved13() override { return E_NOTIMPL; }
-
- private:
-  IUnknown* FindInterface(REFIID id) override {
-    return id == __uuidof(IDTMBaseServices) ? services_.Get() : FakeDtmBase::FindInterface(id);
-  }
-
-  com::Ptr<IDTMBaseServices> services_;
-};
+}  // namespace testbed

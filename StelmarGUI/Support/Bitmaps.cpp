@@ -1,4 +1,4 @@
-#include "StelmarGUI/Areas/Bitmaps.h"
+#include "StelmarGUI/Support/Bitmaps.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -14,8 +14,8 @@ ui::UniqueBitmap Load(HMODULE module, const wchar_t* name, SIZE size, UINT flags
 
 }  // namespace
 
-ui::UniqueBitmap LoadBitmapResource(UINT resourceId, SIZE size) {
-  return Load(com::ThisModule(), MAKEINTRESOURCEW(resourceId), size, LR_DEFAULTCOLOR);
+ui::UniqueBitmap LoadBitmapResource(UINT resourceId, SIZE size, UINT flags) {
+  return Load(com::ThisModule(), MAKEINTRESOURCEW(resourceId), size, flags);
 }
 
 ui::UniqueBitmap LoadBitmapFile(const _bstr_t& path, SIZE size, UINT flags) {

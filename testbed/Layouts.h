@@ -1,6 +1,8 @@
 // Layout descriptions with their data sets: the controller DTM's, and one that uses everything.
 #pragma once
 
+namespace testbed {
+
 inline constexpr wchar_t kControllerLayout[] =
     LR"(
 <UILayoutDescription>
@@ -90,3 +92,5 @@ inline constexpr wchar_t kFullData[] =
   <ControlData tag='right' value='R' modified='1'/>
   <ControlData tag='second' value='on page 2'/>
 </ViewData>)";
+
+}  // namespace testbed

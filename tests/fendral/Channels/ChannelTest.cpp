@@ -74,6 +74,15 @@ TEST_F(ChannelTest, TheModesDecideTheInterfaces) {
     }
     EXPECT_EQ(offered, expected) << flags;
   }
+
+  // A scripting frame reaches the configuration through IDispatch, whichever face it holds.
+  MakeChannel(ChannelMode::kCommunication);
+  IDispatch* configuration = static_cast<IChannelConfiguration*>(channel_.Get());
+  for (const IID& id : ids) {
+    com::Ptr<IUnknown> face;
+    channel_->QueryInterface(id, face.PutVoid());
+    EXPECT_EQ(com::TryQuery<IDispatch>(face).Get(), configuration);
+  }
 }
 
 TEST_F(ChannelTest, EachMethodAsksForItsOwnOperationAndPassesItsArgumentsOn) {
@@ -102,6 +111,7 @@ TEST_F(ChannelTest, AChannelWhoseDtmHasTerminatedFails) {
   EXPECT_FALSE(Flag(&CChannel::SetChannelParameters, L"", hart_, L"<FDT/>"));
   EXPECT_TEXT(Text(&CChannel::GetParameterXML), L"");
   EXPECT_TEXT(Text(&CChannel::GetChannelTag), L"");
+  EXPECT_TEXT(Text(&CChannel::GetSupportedProtocolsXML), L"");
   EXPECT_TRUE(FAILED(channel_->SetParameterXML(_bstr_t(L"<FDT/>"))));
   EXPECT_EQ(dtm_.GetCalls(), Calls{});
 }

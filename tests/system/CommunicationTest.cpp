@@ -65,6 +65,9 @@ TEST_F(Communication, AChildConnectsReadsAndDisconnects) {
 
   EXPECT_EQ(Lookup(client.RequestTransaction(1).Await(), L"//@*"),
             L"1," + reference + L"," + kTemperature + L",0,0");
+  // The loop current of 12 mA comes first.
+  EXPECT_EQ(Lookup(client.RequestTransaction(3).Await(), L"//@byteArray"),
+            std::wstring(L"41400000") + kTemperature);
   EXPECT_EQ(Lookup(client.RequestTransaction(99).Await(), L"//CommandResponse/@value"), L"64");
   controller_.SetFault(ReplyWith({0x06, 0x00, 0x01, 0x02, 0x88, 0x40, 0xCD}));
   EXPECT_EQ(Lookup(client.RequestTransaction(1).Await(),
@@ -75,6 +78,32 @@ TEST_F(Communication, AChildConnectsReadsAndDisconnects) {
   EXPECT_EQ(GetState(), L"CommunicationSet");
   // Going online, online, going offline, and back.
   EXPECT_EQ(frame_->Count("OnStateChanged"), 4u);
+}
+
+TEST_F(Communication, AConnectWithoutAShortAddressIsRefusedAndNeverExecuted) {
+  HartClient refused = ClientOf(kThermometer);
+  refused.SetRewrite([](const _bstr_t& request) {
+    return com::ReplaceFirst(request, L"<ShortAddress shortAddress='0'/>", L"");
+  });
+  controller_.StartRecording();
+  EXPECT_THROW(refused.RequestConnect(), std::runtime_error);
+  // The execute thread takes jobs in order, so a job for the refused request would come first.
+  HartClient accepted = Connected(kLevelGauge);
+  EXPECT_EQ(controller_.GetRecording().size(), 1u);
+  EXPECT_TRUE(refused.GetChild().GetCalls().empty());
+  // Nor has the refused request left a connection behind.
+  accepted.RequestDisconnect().Await();
+  EXPECT_EQ(GetState(), L"CommunicationSet");
+}
+
+TEST_F(Communication, OnlyTheLastDisconnectTakesTheDtmOffline) {
+  HartClient first = Connected();
+  HartClient second = Connected(kLevelGauge);
+  EXPECT_EQ(GetState(), L"Online");
+  first.RequestDisconnect().Await();
+  EXPECT_EQ(GetState(), L"Online");
+  second.RequestDisconnect().Await();
+  EXPECT_EQ(GetState(), L"CommunicationSet");
 }
 
 TEST_F(Communication, AConnectWithoutAUsableDeviceLeavesTheDtmOffline) {

@@ -184,6 +184,9 @@ HRESULT Frame::DeleteChild(BSTR systemTag, BSTR channelPath, VARIANT_BOOL* resul
 }
 
 HRESULT Frame::GetDtmForSystemTag(BSTR systemTag, IDtm** dtm) noexcept {
+  if (!dtm) {
+    return E_POINTER;
+  }
   *dtm = nullptr;
   return Receive(__func__, {systemTag}, [&] {
     const auto found = std::ranges::find_if(

@@ -61,6 +61,9 @@ HRESULT Recorder::Receive(const char* method, Arguments arguments,
 
 HRESULT Recorder::Receive(const char* method, Arguments arguments, VARIANT_BOOL* result,
                           const std::function<bool()>& work) noexcept {
+  if (!result) {
+    return E_POINTER;
+  }
   *result = VARIANT_FALSE;
   return Receive(method, arguments,
                  [&] { *result = !work || work() ? VARIANT_TRUE : VARIANT_FALSE; });
@@ -68,6 +71,9 @@ HRESULT Recorder::Receive(const char* method, Arguments arguments, VARIANT_BOOL*
 
 HRESULT Recorder::Receive(const char* method, Arguments arguments, BSTR* result,
                           const std::function<_bstr_t()>& work) noexcept {
+  if (!result) {
+    return E_POINTER;
+  }
   *result = nullptr;
   return Receive(method, arguments, [&] { *result = com::ToBstr(work()); });
 }

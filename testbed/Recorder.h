@@ -45,6 +45,7 @@ class Recorder {
   bool IsWithheld(REFIID id) const;
 
   // The body of a COM method, for each kind of result. The work runs unless the method is refused.
+  // A null result pointer gets E_POINTER, and the call is not recorded.
   HRESULT Receive(const char* method, Arguments arguments,
                   const std::function<void()>& work = {}) noexcept;
   HRESULT Receive(const char* method, Arguments arguments, VARIANT_BOOL* result,

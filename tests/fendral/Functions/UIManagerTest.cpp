@@ -4,6 +4,7 @@
 #include "testbed/FdtTypeLibrary.h"
 #include "tests/fendral/Expectations.h"
 #include "tests/fendral/Functions/FakeControl.h"
+#include "tests/fendral/LogCapture.h"
 
 namespace {
 
@@ -130,6 +131,24 @@ TEST_F(UIManagerTest, AFunctionOpensItsControlAndIsUnavailableWhileThatIsOpen) {
   EXPECT_TRUE(function.IsAvailable(ApplicationId::Runtime));
   Open(L"Some.View", L"1");
   EXPECT_FALSE(function.IsAvailable(ApplicationId::Runtime));
+}
+
+TEST(UIManagerBeforeStartTest, RegistersControlsButNeitherUpdatesThemNorAsksTheFrame) {
+  const LogCapture log;
+  CUIManager manager;
+  const auto control = com::Make<FakeControl>();
+  manager.RegisterActiveXControl(L"Some.View", L"1", control->GetUnknown());
+  EXPECT_TRUE(manager.IsControlOpen(L"Some.View", 7));
+  manager.NotifyAll(UpdateType::Status, L"lost");
+  EXPECT_FALSE(manager.OpenFunctionUserInterface(CFunctionActiveX(7, L"Some.View", &manager)));
+  EXPECT_FALSE(manager.CloseControlAsync(L"1"));
+
+  manager.UnregisterActiveXControl(L"1");
+  EXPECT_FALSE(manager.HasOpenControls());
+  EXPECT_TRUE(log.Contains(LogLevel::LibraryTrace, "ActiveX is released"));
+  manager.CloseAll();
+  EXPECT_TRUE(log.Contains(LogLevel::LibraryTrace, "No ActiveX control is left open!"));
+  EXPECT_EQ(control->GetCalls(), Calls{});
 }
 
 }  // namespace

@@ -144,6 +144,13 @@ TEST(StateTablesTest, AllowsExactlyTheTransitionsOfTheChart) {
   }
   EXPECT_EQ(CellsOf(CDTMStateMachine::IsCommunicationSet), "000000111010");
   EXPECT_TEXT(CDTMStateMachine::GetStateName(DtmState{12}), L"?Unknown State?");
+
+  machine.SetState(DtmState::Configured, true);
+  const CBaseException refused = ThrownBy([&] { machine.SetState(DtmState::Online); });
+  EXPECT_EQ(refused.GetErrorCode(), ErrorCode::InvalidStateTransition);
+  EXPECT_TEXT(refused.GetMessage(), L"Configured -> Online");
+  EXPECT_TRUE(com::StartsWith(refused.GetLocation(), L"CDTMBase::SetState ("));
+  EXPECT_TRUE(com::Contains(refused.GetLocation(), L"DTMStateMachine.cpp:"));
 }
 
 TEST(StateTablesTest, AllowsEachIncomingCallInExactlyItsStates) {

@@ -18,13 +18,16 @@ TEST(StateTrackerTest, CallsAnObserverForActualChangesIntoItsStateOnly) {
   CDTMStateMachine machine;
   Observer observer;
   const auto id = machine.GetStateTracker().RegisterObserver(Online, &observer);
-  machine.SetState(GoingOnline, true);
-  machine.SetState(Online, false, L"why");
+  machine.SetState(Online, true, L"forced");
   machine.SetState(Online, true);
   machine.SetState(GoingOffline);
+  machine.SetState(Online, false, L"why");
+  machine.SetState(CommunicationSet);
+  machine.SetState(GoingOnline);
   machine.GetStateTracker().UnregisterObserver(id);
   machine.SetState(Online);
-  EXPECT_EQ(observer.GetCalls(), Calls{"Changed(GoingOnline,Online,why)"});
+  EXPECT_EQ(observer.GetCalls(),
+            (Calls{"Changed(Up,Online,forced)", "Changed(GoingOffline,Online,why)"}));
 }
 
 TEST(StateTrackerTest, GoesOnAfterAnObserverThatChangesTheStateAndThrows) {
@@ -43,6 +46,9 @@ TEST(StateTrackerTest, GoesOnAfterAnObserverThatChangesTheStateAndThrows) {
   machine.SetState(NewCreated);
   EXPECT_EQ(second.GetCalls(),
             (Calls{"Changed(NewCreated,NewEnabled,)", "Changed(Up,NewCreated,)"}));
+  // The entry has no source, and names no method but the place where observers are called.
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Level: 1\n ("));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "StateTracker.cpp:"));
   EXPECT_TRUE(log.Contains(LogLevel::Error, "broken observer"));
 }
 

@@ -84,9 +84,8 @@ struct Dtm : FakeDtm {
 TEST(DataSet, SavesTheExactBytes) {
   Dtm dtm;
   dtm.InitNewAndEdit();
-  // The DOM decides on the blanks in the device type's text.
-  const std::string expected = Header(4, 3) + Text(dtm.deviceType.WriteToXML()) + kValues;
-  EXPECT_TRUE(com::StartsWith(dtm.deviceType.WriteToXML(), kDeviceType));
+  const std::string expected = Header(4, 3) + Text(kDeviceType) + kValues;
+  EXPECT_TEXT(dtm.deviceType.WriteToXML(), kDeviceType);
 
   EXPECT_EQ(dtm.manager.CalculatePersistSize(), expected.size());
   EXPECT_EQ(dtm.TakeCalls(), Calls{});
@@ -157,15 +156,27 @@ TEST(DataSet, LoadsEveryVersion) {
   }
 }
 
-TEST(DataSet, AStreamCutAnywhereIsRefusedAndNothingOfItIsTakenOver) {
-  for (std::size_t size = 0; size < kStream.size(); ++size) {
-    SCOPED_TRACE(size);
-    Dtm dtm;
-    EXPECT_ERROR(dtm.Load(kStream.substr(0, size)), ErrorCode::StreamError);
-    EXPECT_EQ(dtm.GetCalls().back(), "Callback_OnStatusChanged(3)");
-    EXPECT_TRUE(dtm.manager.IsModified());
-    if (dtm.deviceType.HasNode()) {
-      EXPECT_TEXT(dtm.Values(), kDefaults);
+TEST(DataSet, AStreamOfAnyVersionCutAnywhereIsRefusedAndNothingOfItIsTakenOver) {
+  const std::string type = Text(kDeviceType);
+  const std::string streams[] = {
+      Header(1, 3) + type + kObjects,
+      Header(2, 3) + type + kState + kObjects,
+      Header(3, 3) + type + kState + kFlag + kObjects,
+      kStream,
+      // Without objects, a number is the last thing read.
+      Header(3, 0) + type + kState + kFlag,
+      Header(4, 0) + type + kState + kFlag + kRepository,
+  };
+  for (const std::string& stream : streams) {
+    for (std::size_t size = 0; size < stream.size(); ++size) {
+      SCOPED_TRACE(testing::Message() << "stream " << &stream - streams << ", size " << size);
+      Dtm dtm;
+      EXPECT_ERROR(dtm.Load(stream.substr(0, size)), ErrorCode::StreamError);
+      EXPECT_EQ(dtm.GetCalls().back(), "Callback_OnStatusChanged(3)");
+      EXPECT_TRUE(dtm.manager.IsModified());
+      if (dtm.deviceType.HasNode()) {
+        EXPECT_TEXT(dtm.Values(), kDefaults);
+      }
     }
   }
 }
@@ -241,6 +252,12 @@ TEST(DataSet, ASaveThatFailsAtAnyWriteLeavesEveryChangeUnsaved) {
                 (Calls{"Callback_OnStatusChanged(4)", "Callback_OnStatusChanged(5)"}));
       EXPECT_TRUE(dtm.deviceType.IsModified() && dtm.manager.GetRepository().IsModified() &&
                   std::ranges::all_of(dtm.objects, &CStringObject::IsModified));
+      // With all of those clean, what is left is the data set's own flag.
+      dtm.deviceType.ResetModified();
+      dtm.manager.GetRepository().ResetModified();
+      std::ranges::for_each(dtm.objects, &CStringObject::ResetModified);
+      EXPECT_TRUE(dtm.manager.IsModified());
+      dtm.InitNewAndEdit();
     }
   }
 }

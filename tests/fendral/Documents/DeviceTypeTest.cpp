@@ -73,10 +73,11 @@ TEST(DeviceType, BuildersKeepTheSchemaOrder) {
   type.SetVersionInfo(L"'\"<&", L"v", L"1", L"");
   type.SetDtmDevTypeID(L"id");
   type.SetDtmDevTypeIDVersion(1);
+  type.SetDeviceTypeId(4294967295u);
 
   EXPECT_TRUE(type.IsModified());
   EXPECT_EQ(Outline(type.WriteToXML()),
-            "fdt:DtmDeviceType dtmDevTypeID=id dtmDevTypeIDVersion=1("
+            "fdt:DtmDeviceType dtmDevTypeID=id dtmDevTypeIDVersion=1 deviceTypeId=4294967295("
             "fdt:VersionInformation name='\"<& vendor=v version=1 date=,"
             "fdt:SupportedLanguages,"
             "fdt:BusCategories(fdt:BusCategory busCategory=2 busCategoryName=HART("
@@ -93,6 +94,8 @@ TEST(DeviceType, BuildersKeepTheSchemaOrder) {
             "fdt:Later)");
   type.AddCurrentDataSetFormat(L"Y", L"");
   EXPECT_TEXT(type.GetCurrentDataSetFormat(), L"Y");
+  EXPECT_NE(Outline(type.WriteToXML()).find("fdt:Current dataSetID=Y description=,"),
+            std::string::npos);
 }
 
 TEST(DeviceType, ChangesThatCannotBeMadeAreLogged) {

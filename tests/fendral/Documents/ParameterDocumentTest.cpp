@@ -89,6 +89,9 @@ struct ParameterDocument : testing::Test, IParameterDocumentOwner {
 };
 
 TEST_F(ParameterDocument, EveryFillShowsTheCurrentState) {
+  EXPECT_EQ(Outline(document.GetXML()),
+            "FDT fdt:storageState=persistent fdt:dataSetState=default("
+            "fdt:DtmDeviceType,DtmDevice fdt:tag=)");
   dtm.callbackTag = L"'\"<&amp;>";
   dictionary->channels = {com::Make<Channel>(L"A")};
   EXPECT_EQ(Outline(document.GetParameters()),

@@ -76,6 +76,34 @@ TEST_F(TagFilter, ReducesAnInformationDocumentAndEachOfItsDeviceTypes) {
   EXPECT_FALSE(log.Contains("Level: 1"));
 }
 
+TEST_F(TagFilter, RemovesExactlyTheClassificationsThatFdt121Added) {
+  // clang-format off
+  constexpr const wchar_t* kAdded[] = {
+      L"universal", L"analyser", L"remoteIO", L"analogCombinedIO", L"digitalCombinedIO",
+      L"recorder", L"controller", L"angle", L"limitSwitch", L"converter", L"motor",
+      L"switchboard", L"circuitBreaker", L"powerMonitoring", L"distributionPanel", L"contactor",
+      L"protectionStarter", L"softStarter", L"drive", L"axisControl", L"motorControlCenter",
+      L"controlValve", L"electrical", L"density", L"quality", L"speedOrRotaryFrequency",
+      L"radiation", L"weightMass", L"distanceOrPositionPresence", L"pushButton", L"joystick",
+      L"keypad", L"pilotLight", L"stackLight", L"display", L"combinedButtonsAndLights",
+      L"operatorStation", L"generalInput", L"generalOutput", L"combinedInputOutput", L"relay",
+      L"timer", L"scanner", L"programmableController"};
+  // clang-format on
+  const auto filtered = [&](const wchar_t* classification) {
+    return Filter(&CXMLTagFilterBase::FilterInformationDocument,
+                  _bstr_t(L"><DtmDeviceTypes><fdt:DtmDeviceType classificationId='") +
+                      classification + L"'/></DtmDeviceTypes>");
+  };
+  for (const wchar_t* classification : kAdded) {
+    EXPECT_EQ(filtered(classification), "FDT(DtmDeviceTypes(fdt:DtmDeviceType))")
+        << com::Narrow(classification);
+  }
+  for (const wchar_t* classification : {L"flow", L"RemoteIO", L"timer ", L""}) {
+    EXPECT_EQ(filtered(classification), "FDT(DtmDeviceTypes(fdt:DtmDeviceType classificationId=" +
+                                            com::Narrow(classification) + "))");
+  }
+}
+
 TEST_F(TagFilter, TurnsNewStandardFunctionsIntoOrdinaryOnes) {
   EXPECT_EQ(Filter(&CXMLTagFilterBase::FilterFunctionsDocument,
                    LR"(defaultFunctionId='1'>

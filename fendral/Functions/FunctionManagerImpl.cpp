@@ -191,7 +191,7 @@ void CFunctionManagerImpl::SetFunctionStatus(ApplicationId phase) {
 }
 
 void CFunctionManagerImpl::CheckFunctionAvailable(long id, bool printable) {
-  const bool available = RunLogged({}, [&] {
+  const bool available = RunLogged(status_, [&] {
     const xml::Node entry = xml::SelectNode(document_, EntriesOf(id));
     const auto isSet = [&](const wchar_t* flag) { return GetNodeValue(entry, flag) == L"1"; };
     return entry && (printable ? isSet(L"./@printable") || isSet(L"./@printableStandardFunction")

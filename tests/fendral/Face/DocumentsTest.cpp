@@ -3,9 +3,6 @@
 
 namespace {
 
-constexpr wchar_t kPhase[] =
-    L"<FDT xmlns='x-schema:FDTOperationPhaseSchema.xml' operationPhase='service'/>";
-
 class Documents : public DtmTest {
  protected:
   _bstr_t ParametersWithTag(const wchar_t* tag) {
@@ -23,7 +20,7 @@ TEST_F(Documents, AreReducedOnlyForAnFdt12FrameWhoseSchemasRefuseThem) {
   Configure(FdtEdition::Fdt12);
   for (const auto& read : std::initializer_list<std::function<_bstr_t()>>{
            [&] { return AskText(dtm_, &IDtmInformation::GetInformation); },
-           [&] { return AskText(dtm_, &IDtm::GetFunctions, kPhase); },
+           [&] { return AskText(dtm_, &IDtm::GetFunctions, kServicePhase); },
            [&] { return AskText(dtm_, &IDtmParameter::GetParameters, L"FDT"); }}) {
     dtm_->Device().SetFdtVersion(FdtVersionNumber::Fdt12);
     EXPECT_TRUE(holdsNewContent(read()));
@@ -69,7 +66,8 @@ TEST_F(Documents, IdentificationReportsWhatIsMissing) {
 
 TEST_F(Documents, FunctionsAreListedAndInvoked) {
   Configure();
-  EXPECT_TRUE(com::Contains(AskText(dtm_, &IDtm::GetFunctions, kPhase), L"functionId=\"2\""));
+  EXPECT_TRUE(
+      com::Contains(AskText(dtm_, &IDtm::GetFunctions, kServicePhase), L"functionId=\"2\""));
 
   RefuseHook("ExecuteFunction");
   EXPECT_TRUE(

@@ -62,6 +62,28 @@ TEST_F(Lifecycle, ARefusedDeviceTypeIsReportedAndAnotherMayFollow) {
   EXPECT_TRUE(AskFlag(dtm_, &IDtm::InitNew, dtm_->Device().GetDTMInformation()));
 }
 
+TEST_F(Lifecycle, ADeviceWithoutHooksIsADtmThatAcceptsNoDeviceType) {
+  const _bstr_t deviceType = dtm_->Device().GetDTMInformation();
+  const LogCapture log;
+  const auto bare = com::Make<BareDtm>();
+  const testbed::DtmDriver driver(frame_, bare, L"Bare");
+  Tell(bare, &IPersistStreamInit::InitNew);
+  EXPECT_TRUE(AskFlag(bare, &IDtm::Environment, L"Bare", frame_));
+  EXPECT_FALSE(AskFlag(bare, &IDtm::InitNew, deviceType));
+  EXPECT_EQ(ErrorMessages(), Texts{L"Device type not supported"});
+  EXPECT_EQ(bare->Device().GetState(), DtmState::NewEnabled);
+  EXPECT_TRUE(log.Contains(LogLevel::LibraryTrace, ", _tag_not_available\nCDTMBase::_InitNew ("));
+
+  CLSID classId = __uuidof(IDtm);
+  EXPECT_EQ(bare->GetClassID(&classId), S_OK);
+  EXPECT_EQ(classId, CLSID_NULL);
+  EXPECT_EQ(AskText(bare, &IDTMBaseServices::GetVersionInfo).GetBSTR(), nullptr);
+  _variant_t item = 7L;
+  EXPECT_EQ(bare->GetItem(nullptr, &item), S_OK);
+  EXPECT_EQ(item.vt, VT_EMPTY);
+  EXPECT_TRUE(AskFlag(bare, &IDTMBaseServices::SetItem, L"any", _variant_t(1L)));
+}
+
 TEST_F(Lifecycle, ADeviceThatRefusesCommunicationOrThrowsLetsGoOfTheParentChannel) {
   Configure();
   const auto parent = com::Query<IFdtCommunication>(driver_.GetChannel(1L));
@@ -101,6 +123,10 @@ TEST_F(Lifecycle, ABusyOrUnwillingDeviceStaysAsItIs) {
   driver_.SetCommunication();
   expectRefusal(&IDtm::PrepareToReleaseCommunication, "PrepareToReleaseCommunication", true);
   expectRefusal(&IDtm::ReleaseCommunication, "ReleaseCommunication", false);
+
+  // A device that does not answer later is ready at once, inside the call.
+  EXPECT_TRUE(AskFlag(dtm_, &IDtm::PrepareToReleaseCommunication));
+  EXPECT_EQ(FrameCalls(), "OnPreparedToReleaseCommunication");
 }
 
 TEST_F(Lifecycle, SavingClearsTheDirtyFlagAndWritesTheAnnouncedSize) {

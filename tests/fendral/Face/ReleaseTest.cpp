@@ -43,36 +43,80 @@ struct Holdings {
   const int threads = CountThreads();
 };
 
+// The error entries of the log that do not hold the part.
+std::vector<std::string> ErrorsWithout(const LogCapture& log, std::string_view part) {
+  const std::string text = log.Text();
+  const std::string head = "] Level: " + std::to_string(static_cast<int>(LogLevel::Error)) + ",";
+  std::vector<std::string> others;
+  for (auto at = text.find(head); at != text.npos; at = text.find(head, at + 1)) {
+    const std::string entry = text.substr(at, text.find("] [TID=", at) - at);
+    if (entry.find(part) == entry.npos) {
+      others.push_back(entry);
+    }
+  }
+  return others;
+}
+
 class WholeLife : public DtmTest, public testing::WithParamInterface<FdtEdition> {
  protected:
-  // Each life is then that of the only DTM in the process.
+  // Each life is then that of the only DTM in the process. The child below its channel stays.
   WholeLife() {
     Configure();
     driver_.Release();
+    frame_->AddChild(L"Child", L"Living/Port", com::Make<testbed::ChildDtm>(L"TT-7"));
   }
 
-  // Opens a view, changes the tag in it, goes online and back, and releases with the view open.
+  // Lists and runs functions, reads its linked child, opens a view, changes the tag through the
+  // parameters and then in the view, goes online and back, and releases with the view open. Calls
+  // out of turn are refused on the way.
   testbed::DataSet Live(const testbed::DataSet& stored, const _bstr_t& oldTag,
                         const _bstr_t& newTag) {
     const auto dtm = com::Make<TestDtm>();
     testbed::DtmDriver driver(frame_, dtm, L"Living");
     stored.empty() ? driver.InitNew(GetParam()) : driver.Load(stored, GetParam());
+    EXPECT_FALSE(AskFlag(dtm, &IDtm::SetCommunication, nullptr));
     driver.Config();
+    EXPECT_FALSE(AskFlag(dtm, &IDtm::ReleaseCommunication));
     frame_->ForgetCalls();
     EXPECT_TEXT(driver.GetItem(L"tag"), oldTag);
     EXPECT_TEXT(AskText(driver.GetChannel(L"Port"), &IChannelConfiguration::GetChannelId), L"Port");
 
+    const _bstr_t functions = AskText(dtm, &IDtm::GetFunctions, kServicePhase);
+    EXPECT_TRUE(com::Contains(functions, L"functionId=\"1\""));
+    EXPECT_TRUE(com::Contains(functions, L"functionId=\"2\""));
+    EXPECT_TRUE(
+        AskFlag(dtm, &IDtm::InvokeFunctionRequest, L"run", FunctionCall(TestDevice::kCommand)));
+    EXPECT_EQ(frame_->WaitFor("OnInvokedFunctionFinished").arguments, (Texts{L"run", L"true"}));
+    EXPECT_TEXT(
+        AskText(dtm, &IDtmActiveXInformation::GetActiveXProgId, FunctionCall(TestDevice::kView)),
+        L"Test.View");
+
+    Tell(dtm, &ILinkedDTMList::Refresh, L"Living/Port", testbed::kHartProtocol);
+    long children = 0;
+    Tell(dtm, &ILinkedDTMList::GetCount, &children);
+    EXPECT_EQ(children, 1);
+    EXPECT_TEXT(AskText(dtm, &ILinkedDTMList::GetTag, 0), L"TT-7");
+
     const auto view = com::Make<TestControl>();
     EXPECT_TRUE(AskFlag(dtm, &IDTMBaseServices::RegisterActiveXControl, L"Test.View", L"view",
                         view->GetUnknown(), VARIANT_TRUE));
+    const _bstr_t parameters = AskText(dtm, &IDtmParameter::GetParameters, L"FDT");
+    EXPECT_TRUE(AskFlag(dtm, &IDtmParameter::SetParameters, L"FDT",
+                        com::ReplaceFirst(parameters, oldTag, L"Parameterised")));
+    EXPECT_TEXT(driver.GetItem(L"tag"), L"Parameterised");
     driver.SetItem(L"tag", newTag);
 
     driver.SetCommunication();
-    for (const DtmState state :
-         {DtmState::GoingOnline, DtmState::Online, DtmState::CommunicationSet}) {
-      dtm->Device().SetState(state);
+    dtm->Device().SetState(DtmState::GoingOnline);
+    dtm->Device().SetState(DtmState::Online);
+    EXPECT_FALSE(AskFlag(dtm, &IDtm::ReleaseCommunication));
+    EXPECT_FALSE(AskFlag(dtm, &IDtm::PrepareToRelease));
+    dtm->Device().SetState(DtmState::CommunicationSet);
+    // From the notification thread, in another apartment.
+    for (std::size_t update = 1;
+         view->WaitFor("OnUpdateUI", update).arguments != Texts{L"<DTMInfo state='Online' />"};
+         ++update) {
     }
-    EXPECT_EQ(view->WaitFor("OnUpdateUI", 3).arguments, Texts{L"<DTMInfo state='Online' />"});
     EXPECT_EQ(frame_->Count("OnOnlineStateChanged"), GetParam() == FdtEdition::Fdt12 ? 2u : 0u);
     EXPECT_EQ(frame_->Count("OnStateChanged"), GetParam() == FdtEdition::Fdt12 ? 0u : 3u);
     driver.ReleaseCommunication();
@@ -98,7 +142,8 @@ TEST_P(WholeLife, NewAndLoadedLeaveNoObjectWindowOrThread) {
   const Holdings before;
   Live(Live(first, L"First", L"Second"), L"Second", L"Third");
   before.ExpectNothingMore();
-  EXPECT_FALSE(log_.Contains(LogLevel::Error, "")) << log_.Text();
+  EXPECT_TRUE(log_.Contains(LogLevel::Error, "IDtm::PrepareToRelease [State:Online]"));
+  EXPECT_EQ(ErrorsWithout(log_, "[State:"), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Fdt, WholeLife, testing::Values(FdtEdition::Fdt12, FdtEdition::Fdt121));

@@ -20,14 +20,35 @@ TEST_F(Services, ANullResultPointerIsRefusedBeforeAnythingHappens) {
   Configure();
   const LogCapture log;
   const _variant_t tag = L"Changed";
+  const _bstr_t text = L"text";
+  const _bstr_t call = FunctionCall(TestDevice::kView);
   for (const HRESULT answer : {
+           dtm_->Environment(text, frame_.Get(), nullptr),
+           dtm_->InitNew(text, nullptr),
+           dtm_->Config(text, nullptr),
+           dtm_->SetCommunication(nullptr, nullptr),
            dtm_->PrepareToRelease(nullptr),
-           dtm_->GetFunctions(nullptr, nullptr),
+           dtm_->PrepareToReleaseCommunication(nullptr),
+           dtm_->ReleaseCommunication(nullptr),
+           dtm_->PrepareToDelete(nullptr),
+           dtm_->SetLanguage(1031, nullptr),
+           dtm_->GetFunctions(text, nullptr),
+           dtm_->InvokeFunctionRequest(text, call, nullptr),
+           dtm_->PrivateDialogEnabled(VARIANT_TRUE, nullptr),
+           dtm_->Environment2(text, frame_.Get(), text, nullptr),
+           dtm_->SetSystemGuiLabel(text, nullptr),
+           dtm_->GetInformation(nullptr),
+           dtm_->GetDeviceIdentificationInformation(text, text, nullptr),
+           dtm_->GetParameters(text, nullptr),
            dtm_->SetParameters(nullptr, nullptr, nullptr),
            dtm_->GetChannels(nullptr),
+           dtm_->GetActiveXGuid(call, nullptr),
+           dtm_->GetActiveXProgId(call, nullptr),
            dtm_->GetClassID(nullptr),
            dtm_->GetSizeMax(nullptr),
            dtm_->TranslateText(nullptr, nullptr),
+           dtm_->LockDataSet(nullptr),
+           dtm_->UnlockDataSet(nullptr),
            dtm_->GetVersionInfo(nullptr),
            dtm_->GetDTMInfo(nullptr),
            dtm_->GetItem(nullptr, nullptr),
@@ -35,12 +56,20 @@ TEST_F(Services, ANullResultPointerIsRefusedBeforeAnythingHappens) {
            dtm_->RegisterActiveXControl(nullptr, nullptr, view_->GetUnknown(), VARIANT_TRUE,
                                         nullptr),
            dtm_->UnregisterActiveXControl(nullptr, VARIANT_TRUE, nullptr),
+           dtm_->OnUnlockDataSet(text, text, nullptr),
+           dtm_->GetTag(0, nullptr),
+           dtm_->GetName(0, nullptr),
+           dtm_->GetBusInformation(0, nullptr),
            dtm_->GetCount(nullptr),
        }) {
     EXPECT_EQ(answer, E_POINTER);
   }
+  EXPECT_EQ(State(), DtmState::Configured);
+  EXPECT_TEXT(dtm_->Device().GetLanguage(), L"1033");
+  EXPECT_TEXT(driver_.GetItem(L"tag"), L"Default");
   EXPECT_EQ(FrameCalls(), "");
   EXPECT_TRUE(log.Contains(LogLevel::LibraryTrace, ", Default\nCDTMBase::_PrepareToRelease ("));
+  EXPECT_TRUE(log.Contains(LogLevel::LibraryTrace, ", Default\nCDTMBase::_GetCount ("));
   EXPECT_FALSE(log.Contains("Item"));
   EXPECT_FALSE(log.Contains(LogLevel::Error, ""));
 }
@@ -79,6 +108,9 @@ TEST_F(Services, DescribeTheDtmOnceItHasADeviceType) {
 
   Configure();
   dtm_->Device().SetDataSetState(DataSetState::AllDataLoaded);
+  // Only VARIANT_TRUE allows it.
+  EXPECT_TRUE(AskFlag(dtm_, &IDtm::PrivateDialogEnabled, VARIANT_BOOL{1}));
+  EXPECT_FALSE(dtm_->Device().IsPrivateDialogEnabled());
   EXPECT_TRUE(AskFlag(dtm_, &IDtm::PrivateDialogEnabled, VARIANT_TRUE));
   info = AskText(dtm_, &IDTMBaseServices::GetDTMInfo);
   EXPECT_TRUE(
@@ -128,6 +160,14 @@ TEST_F(Services, NoLockIsGrantedWhileSomebodyElseHoldsTheDataSet) {
 }
 
 TEST_F(Services, LinkedDtmsAreReadAndReaddressed) {
+  // Before the DTM knows its frame, it finds no children, and no index is valid.
+  Tell(dtm_, &ILinkedDTMList::Refresh, L"Dtm1/Port", testbed::kHartProtocol);
+  BSTR tag = nullptr;
+  EXPECT_EQ(dtm_->GetTag(-1, &tag), ToHResult(ErrorCode::InvalidIndex));
+  _bstr_t noTag(tag, false);
+  EXPECT_NE(noTag.GetBSTR(), nullptr);
+  EXPECT_TEXT(noTag, L"");
+
   Configure();
   const auto child = com::Make<testbed::ChildDtm>(L"TT-102");
   child->parameters = com::ReplaceFirst(child->parameters, L"Testbed", L"{0A1B}");

@@ -106,6 +106,16 @@ class TestDtm : public CDTMComObject<TestDevice> {
   TestDevice& Device() { return dtm_; }
 };
 
+// The operation state in which the frame asks for the functions.
+inline constexpr wchar_t kServicePhase[] =
+    L"<FDT xmlns='x-schema:FDTOperationPhaseSchema.xml' operationPhase='service'/>";
+
+// A device that overrides no hook.
+class BareDtm : public CDTMComObject<CDTMBase> {
+ public:
+  CDTMBase& Device() { return dtm_; }
+};
+
 inline _bstr_t FunctionCall(long id) {
   return com::ReplaceFirst(
       L"<FDT xmlns='x-schema:DTMFunctionCallSchema.xml' "

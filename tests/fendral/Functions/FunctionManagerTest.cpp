@@ -108,7 +108,9 @@ TEST_F(FunctionManagerTest, BuildsCallsAndReadsThemBack) {
   EXPECT_EQ(Describe(CallOf(-1), L"/FDT//*"),
             L"<FDTFunctionCall func:functionId=-1 ops:operationPhase=notSupported>");
   EXPECT_EQ(manager_.GetFunctionId(call), 12);
-  EXPECT_EQ(manager_.GetFunctionId(L"<FDT xmlns='x-schema:DTMFunctionCallSchema.xml'/>"), 0);
+  const _bstr_t unnamed = L"<FDT xmlns='x-schema:DTMFunctionCallSchema.xml'/>";
+  EXPECT_EQ(manager_.GetFunctionId(unnamed), 0);
+  EXPECT_TEXT(ThrownBy([&] { manager_.ExecuteFunction(L"a", unnamed); }).GetMessage(), L"0");
 }
 
 TEST_F(FunctionManagerTest, ReportsTheEndOfAFunctionUnlessTheHookAnswersLater) {

@@ -1,6 +1,8 @@
 // A version of the FDT standard.
 #pragma once
 
+#include <algorithm>
+#include <climits>
 #include <initializer_list>
 
 struct FdtVersion {
@@ -13,12 +15,15 @@ struct FdtVersion {
     *this = {newMajor, newMinor, newRelease, newBuild};
   }
 
-  // Negative when this version is the earlier one, 0 when both are the same.
+  // This version's part minus the other's at the first part that differs: negative when this
+  // version is the earlier one, 0 when both are the same.
   int Compare(const FdtVersion& other) const {
     for (const auto part :
          {&FdtVersion::major, &FdtVersion::minor, &FdtVersion::release, &FdtVersion::build}) {
       if (this->*part != other.*part) {
-        return this->*part < other.*part ? -1 : 1;
+        // Wide enough for any two parts, so that the sign holds for parts read from a document.
+        const long long difference = static_cast<long long>(this->*part) - other.*part;
+        return static_cast<int>(std::clamp<long long>(difference, INT_MIN, INT_MAX));
       }
     }
     return 0;

@@ -69,6 +69,22 @@ TEST(BaseException, NamesTheFileAndLineOfItsOrigin) {
               L"A::B (tests/fendral/Base/ExceptionTest.cpp:" + line + L")");
 }
 
+// The description, source and interface of the thread's error information, a line for each.
+std::wstring TakeErrorInfo() {
+  com::Ptr<IErrorInfo> info;
+  if (GetErrorInfo(0, info.Put()) != S_OK) {
+    return L"none";
+  }
+  _bstr_t description;
+  _bstr_t source;
+  GUID interfaceId = {};
+  info->GetDescription(description.GetAddress());
+  info->GetSource(source.GetAddress());
+  info->GetGUID(&interfaceId);
+  return std::wstring(
+      com::TextView(description + L"\n" + source + L"\n" + com::GuidToText(interfaceId)));
+}
+
 TEST(BaseException, ReachesComCallersWithItsTranslatedText) {
   EXPECT_EQ(CBaseException("", ErrorCode{2}).GetErrorText(), L"_not_found_");
 
@@ -76,11 +92,14 @@ TEST(BaseException, ReachesComCallersWithItsTranslatedText) {
   EXPECT_EQ(CBaseException("", ErrorCode::DtmBusy).ToErrorInfo(), HRESULT(0x80040000 + 538));
   GetLanguageSupport()->Clear();
 
-  com::Ptr<IErrorInfo> info;
-  ASSERT_EQ(GetErrorInfo(0, info.Put()), S_OK);
-  _bstr_t description;
-  info->GetDescription(description.GetAddress());
-  EXPECT_EQ(description, L"beschaeftigt");
+  EXPECT_EQ(TakeErrorInfo(), L"beschaeftigt\n\n{00000000-0000-0000-0000-000000000000}");
+
+  // The XML parser's class is registered everywhere.
+  constexpr CLSID kDocumentClass = {
+      0xF5078F32, 0xC551, 0x11D3, {0x89, 0xB9, 0x00, 0x00, 0xF8, 0x1F, 0xE2, 0x21}};
+  CBaseException("", ErrorCode::Timeout).ToErrorInfo(kDocumentClass, IID_IStream);
+  EXPECT_EQ(TakeErrorInfo(),
+            L"Timeout\nMsxml2.DOMDocument.3.0\n{0000000C-0000-0000-C000-000000000046}");
 }
 
 }  // namespace

@@ -96,9 +96,10 @@ TEST(Paths, AreJoinedWithOneSeparator) {
 
 TEST(FdtVersion, TheFirstDifferingPartDecides) {
   const FdtVersion version = {1, 2, 1, 0};
-  EXPECT_GT(version.Compare(1, 2, 0, 9), 0);
+  EXPECT_EQ(version.Compare(1, 2, 0, 9), 1);
   EXPECT_EQ(version.Compare(1, 2, 1, 0), 0);
-  EXPECT_LT(version.Compare(1, 3, 0, 0), 0);
+  EXPECT_EQ(version.Compare(1, 5, 0, 0), -3);
+  EXPECT_LT(FdtVersion{INT_MIN}.Compare(INT_MAX, 0, 0, 0), 0);
 }
 
 TEST(IdGenerator, SkipsZeroWithAWarningAndMakesLowerCaseUuids) {

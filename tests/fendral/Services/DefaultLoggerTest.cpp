@@ -22,6 +22,7 @@ TEST_F(DefaultLogger, AppendsEntriesInTheirExactForm) {
   ASSERT_TRUE(logger.Configure(Configuration(L"x.log", L"truncate='true'")));
   EXPECT_TRUE(logger.Log(LogLevel::Error, L"T", L"place", L"message", L"detail"));
   EXPECT_TRUE(logger.Log(LogLevel::Warning, {}, L"place", {}, {}));
+  EXPECT_FALSE(logger.Log(LogLevel::Info, L"T", L"above the threshold", {}, {}));
   EXPECT_TRUE(logger.WriteRaw(L"raw"));
 
   const std::regex prefix(R"(\[\d{4}-\d\d-\d\d [ 12]\d:\d\d:\d\d\.\d{3}\] \[TID=)" +

@@ -59,7 +59,7 @@ inline constexpr wchar_t kFullLayout[] =
       <FdtBitEnumeratedControl label='Alarms' tag='alarms'>
         <BitEnumerator value='1' label='Too high'/><BitEnumerator value='2' label='Too low'/>
       </FdtBitEnumeratedControl>
-      <FdtStaticTextControl label='A button and an image share the next row.'/>
+      <FdtStaticTextControl label='Button and image:'/>
       <FdtButtonControl label='Apply now' actionId='2' groupType='1'/>
       <FdtImageControl resourceId='113' width='28' height='28' groupType='1'/>
     </GenericView>

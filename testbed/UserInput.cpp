@@ -88,6 +88,11 @@ void Drag(HWND window, POINT from, POINT to) {
   PumpPending();
 }
 
+void Hover(HWND window, POINT point) {
+  MoveMouse(window, point);
+  PumpPending();
+}
+
 void ReplaceText(HWND field, com::TextView text) {
   Click(field);
   PressKey(VK_HOME);
@@ -95,14 +100,16 @@ void ReplaceText(HWND field, com::TextView text) {
   TypeText(text);
 }
 
+bool IsOfClass(HWND window, com::TextView className) {
+  wchar_t name[MAX_PATH] = {};
+  GetClassNameW(window, name, std::size(name));
+  // A superclass is named after its base, behind a dot.
+  const std::wstring_view full = name;
+  return com::EqualsIgnoringCase(full.substr(full.rfind(L'.') + 1), className);
+}
+
 std::vector<HWND> FindControls(HWND parent, com::TextView className) {
-  return FindVisible(parent, [&](HWND window) {
-    wchar_t name[MAX_PATH] = {};
-    GetClassNameW(window, name, std::size(name));
-    // A superclass is named after its base, behind a dot.
-    const std::wstring_view full = name;
-    return com::EqualsIgnoringCase(full.substr(full.rfind(L'.') + 1), className);
-  });
+  return FindVisible(parent, [&](HWND window) { return IsOfClass(window, className); });
 }
 
 HWND FindByText(HWND parent, com::TextView text) {

@@ -21,9 +21,14 @@ void TypeText(com::TextView text);
 void Click(HWND window);
 void Click(HWND window, POINT point);
 void Drag(HWND window, POINT from, POINT to);
+// Moves the mouse there, and leaves it.
+void Hover(HWND window, POINT point);
 
 // Clicks into a field, selects what it holds and types over that.
 void ReplaceText(HWND field, com::TextView text);
+
+// Whether the window is of a control class or a superclass of it.
+bool IsOfClass(HWND window, com::TextView className);
 
 // The visible windows inside the parent that are of a control class or a superclass of it, depth
 // first; and the first visible one with a text, or null.

@@ -1,8 +1,18 @@
-// Usage: VarnelView [PICTURE]
+// Usage: VarnelView [--every-control] [PICTURE]
 // Shows the parameter view of the registered DTM, which is connected to the simulated controller,
-// until it is closed. With a file name it takes a PNG picture of the view and closes it at once.
+// until it is closed. With a file name it takes a PNG picture of the view, and one with "-small"
+// before the extension of a smaller window, and closes it at once.
+//
+// With --every-control it shows a layout that uses every kind of control, tabs and both column
+// layouts, on a DTM of its own. Its pictures are PICTURE and PICTURE with "-tooltip", "-tabs",
+// "-page2", "-tabs-small", "-small" and "-scrolled" before its extension.
+#include <string>
+
+#include "platform/ui/WindowFunctions.h"
 #include "testbed/ControllerDtm.h"
+#include "testbed/FakeDtm.h"
 #include "testbed/HartClient.h"
+#include "testbed/Layouts.h"
 #include "testbed/MessagePump.h"
 #include "testbed/OpenView.h"
 #include "testbed/Program.h"
@@ -13,11 +23,28 @@
 namespace testbed {
 namespace {
 
+constexpr wchar_t kEveryControl[] = L"--every-control";
+constexpr SIZE kLargeSize = {760, 620};
+constexpr SIZE kSmallSize = {420, 300};
+
+// "view.png" with "-tabs" gives "view-tabs.png".
+std::wstring WithSuffix(const std::wstring& picture, const wchar_t* suffix) {
+  const std::size_t dot = picture.rfind(L'.');
+  const std::size_t separator = picture.find_last_of(L"\\/");
+  const bool hasExtension = dot != picture.npos && (separator == picture.npos || dot > separator);
+  std::wstring named = picture;
+  named.insert(hasExtension ? dot : picture.size(), suffix);
+  return named;
+}
+
 void ShowView(const com::Ptr<Frame>& frame, IDtm* dtm, const wchar_t* picture) {
   OpenView view(frame, dtm);
   if (picture) {
     PumpPending();
     SaveScreenshot(view.GetHost().Handle(), picture);
+    view.GetHost().Resize(kSmallSize);
+    PumpPending();
+    SaveScreenshot(view.GetHost().Handle(), WithSuffix(picture, L"-small").c_str());
     return;
   }
   Say("View", L"open; OK and Apply store the values, OK and Cancel close it");
@@ -25,8 +52,7 @@ void ShowView(const com::Ptr<Frame>& frame, IDtm* dtm, const wchar_t* picture) {
   }
 }
 
-void Run(ProgramArguments arguments) {
-  Require(arguments.size() <= 1, "Usage: VarnelView [PICTURE]");
+void RunControllerView(const wchar_t* picture) {
   const SimulatedController controller;
   const com::Ptr<Frame> frame = com::Make<Frame>();
   ControllerDtm dtm(frame);
@@ -39,12 +65,111 @@ void Run(ProgramArguments arguments) {
   dtm.SetCommunication();
   HartClient client(dtm.GetChannel(1L));
   client.Connect();
-  ShowView(frame, dtm.Get(), arguments.empty() ? nullptr : arguments[0]);
+  ShowView(frame, dtm.Get(), picture);
   client.RequestDisconnect().Await();
   dtm.ReleaseCommunication();
 
   Say("Stored", dtm.DescribeSavedAddress());
   dtm.Release();
+}
+
+// Click the item in that row of the tree, and the tab of that index, as a user would.
+void ClickItem(HWND tree, int row) {
+  Click(tree, {40, TreeView_GetItemHeight(tree) * row + TreeView_GetItemHeight(tree) / 2});
+}
+
+void ClickTab(HWND tabs, int index) {
+  RECT tab = {};
+  TabCtrl_GetItemRect(tabs, index, &tab);
+  Click(tabs, {(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2});
+}
+
+HWND FindFirst(HWND parent, const wchar_t* className) {
+  const std::vector<HWND> found = FindControls(parent, className);
+  Require(!found.empty(), "The view lacks a window that it should have");
+  return found.front();
+}
+
+BOOL CALLBACK NoteTooltip(HWND window, LPARAM shown) {
+  if (IsWindowVisible(window) && IsOfClass(window, TOOLTIPS_CLASSW)) {
+    *reinterpret_cast<bool*>(shown) = true;
+  }
+  return TRUE;
+}
+
+bool IsTooltipShown() {
+  bool shown = false;
+  EnumThreadWindows(GetCurrentThreadId(), NoteTooltip, reinterpret_cast<LPARAM>(&shown));
+  return shown;
+}
+
+void TakePictures(ControlHost& host, const std::wstring& picture) {
+  const auto save = [&](const wchar_t* suffix) {
+    PumpPending();
+    SaveScreenshot(host.Handle(), WithSuffix(picture, suffix).c_str());
+  };
+  const HWND tree = FindFirst(host.Handle(), WC_TREEVIEWW);
+  save(L"");
+  // The state icon stands 10 pixels left of the field.
+  const HWND field = FindByText(host.Handle(), L"99");
+  Require(field != nullptr, "The view lacks a field that it should have");
+  Hover(field, {-20, ui::GetClientSize(field).cy / 2});
+  Require(PumpUntil(IsTooltipShown), "No tooltip showed");
+  save(L"-tooltip");
+  Hover(tree, {4, 4});
+
+  ClickItem(tree, 1);
+  save(L"-tabs");
+  ClickTab(FindFirst(host.Handle(), WC_TABCONTROLW), 1);
+  save(L"-page2");
+  ClickTab(FindFirst(host.Handle(), WC_TABCONTROLW), 0);
+  host.Resize(kSmallSize);
+  save(L"-tabs-small");
+  ClickItem(tree, 0);
+  save(L"-small");
+  const HWND view = GetParent(FindByText(host.Handle(), L"Texts"));
+  SendMessageW(view, WM_VSCROLL, SB_PAGEDOWN, 0);
+  SendMessageW(view, WM_HSCROLL, SB_PAGEDOWN, 0);
+  save(L"-scrolled");
+}
+
+void RunEveryControl(const wchar_t* picture) {
+  const com::Ptr<FakeDtm> dtm = com::Make<FakeDtm>();
+  dtm->layout = kFullLayout;
+  dtm->dataSet = kFullData;
+  CLSID classId;
+  com::Check(CLSIDFromProgID(L"StelmarGUI.ParameterView", &classId));
+  const auto control = com::CreateInstance<IDtmActiveXControl>(classId);
+  Require(control != nullptr, "StelmarGUI.ParameterView could not be created");
+  ControlHost host(control, L"Every control", kLargeSize);
+  bool closed = false;
+  host.SetCloseHandler([&] { closed = true; });
+
+  // The control asks the object for the interfaces that it uses, so that any object serves.
+  VARIANT_BOOL bound = VARIANT_FALSE;
+  com::Check(control->Init(_bstr_t(L"1"),
+                           _bstr_t(L"<FDT xmlns='x-schema:DTMFunctionCallSchema.xml'/>"),
+                           reinterpret_cast<IDtm*>(dtm->GetUnknown()), &bound));
+  Require(bound, "IDtmActiveXControl::Init was refused");
+  if (picture) {
+    TakePictures(host, picture);
+  } else {
+    Say("View", L"open; close its window to end");
+    while (!PumpUntil([&] { return closed; })) {
+    }
+  }
+  VARIANT_BOOL released = VARIANT_FALSE;
+  control->PrepareToRelease(&released);
+}
+
+void Run(ProgramArguments arguments) {
+  const bool everyControl = !arguments.empty() && com::Equals(arguments[0], kEveryControl);
+  if (everyControl) {
+    arguments = arguments.subspan(1);
+  }
+  Require(arguments.size() <= 1, "Usage: VarnelView [--every-control] [PICTURE]");
+  const wchar_t* picture = arguments.empty() ? nullptr : arguments[0];
+  everyControl ? RunEveryControl(picture) : RunControllerView(picture);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "StelmarGUI/Views/GenericViews.h"
 #include "StelmarGUI/Views/LayoutManagers.h"
 #include "platform/ui/Gdi.h"
+#include "testbed/Layouts.h"
 #include "tests/StelmarGUI/Controller/ControllerFixture.h"
 
 namespace {
@@ -92,6 +93,49 @@ TEST_F(LayoutParser, SizesTheLabelsOfOneViewOnly) {
   TCITEMW tab = {TCIF_TEXT, 0, 0, label, std::size(label), 0, 0};
   TabCtrl_GetItem(tabs, 1, &tab);
   EXPECT_TEXT(label, L"GenericView");
+}
+
+// Each window of a control, and each divider, has a place of its own inside the scrollable size.
+TEST_F(LayoutParser, PlacesEveryKindOfControlWithoutOverlapInsideTheScrollSize) {
+  controller_.ParseLayoutDescription(testbed::kFullLayout);
+  const auto children = [](HWND parent) {
+    std::vector<HWND> windows;
+    for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+      windows.push_back(child);
+    }
+    return windows;
+  };
+  // The pages, and the first view in place of the tab control.
+  std::vector<HWND> views = children(GetViewWindow(2));
+  std::ranges::replace_if(
+      views, [](HWND window) { return TabCtrl_GetItemCount(window) > 0; }, GetViewWindow(1));
+  ASSERT_EQ(views.size(), 3u);
+  ASSERT_NE(std::ranges::find(views, GetViewWindow(1)), views.end());
+  for (const HWND view : views) {
+    const auto extent = [&](int bar) {
+      int first = 0;
+      int last = 0;
+      GetScrollRange(view, bar, &first, &last);
+      return last + 1;
+    };
+    const std::vector<HWND> windows = children(view);
+    EXPECT_GE(windows.size(), 2u);
+    for (auto window = windows.begin(); window != windows.end(); ++window) {
+      const RECT bounds = ui::GetBounds(*window);
+      const std::string name = com::Narrow(ui::GetText(*window));
+      // An etched line adds its own edge.
+      const DWORD kind = GetWindowLongW(*window, GWL_STYLE) & SS_TYPEMASK;
+      const int edge = kind == SS_ETCHEDHORZ || kind == SS_ETCHEDVERT ? 2 : 0;
+      EXPECT_LE(bounds.right, extent(SB_HORZ) + edge) << name;
+      EXPECT_LE(bounds.bottom, extent(SB_VERT) + edge) << name;
+      for (auto other = std::next(window); other != windows.end(); ++other) {
+        RECT common = {};
+        const RECT otherBounds = ui::GetBounds(*other);
+        EXPECT_FALSE(IntersectRect(&common, &bounds, &otherBounds))
+            << name << " and " << com::Narrow(ui::GetText(*other));
+      }
+    }
+  }
 }
 
 TEST_F(LayoutParser, FailureKeepsEarlierViewsAndRestoresTheLabelWidth) {

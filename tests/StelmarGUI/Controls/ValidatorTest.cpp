@@ -31,6 +31,10 @@ TEST(Validators, CheckNotationThenBoundsThenStep) {
       {L"", kEven, L"-3", L"Input value must be divisible by 2"},
       {L"", kEven, L"11", L"Numeric value must be within -4 and 10"},
       {L"", kEven, L"", kNotWhole},
+      // The multiples count from 0, not from the lower bound.
+      {L"", L"type='numericRange' min='1' max='10' step='2'", L"1",
+       L"Input value must be divisible by 2"},
+      {L"", L"type='numericRange' min='1' max='10' step='2'", L"4", L"valid"},
       {L"", kWhole, L"-9223372036854775808", L"valid"},
       {L"", kWhole, L"9223372036854775808", kNotWhole},
       {L"", L"type='numericRange' step='-2'", L"3", L"valid"},

@@ -119,6 +119,7 @@ void TakePictures(ControlHost& host, const std::wstring& picture) {
   Hover(tree, {4, 4});
 
   ClickItem(tree, 1);
+  Require(!IsTooltipShown(), "The tooltip of a hidden view still shows");
   save(L"-tabs");
   ClickTab(FindFirst(host.Handle(), WC_TABCONTROLW), 1);
   save(L"-page2");

@@ -82,6 +82,8 @@ void CApplicationViewBase::Activate() {
 void CApplicationViewBase::Deactivate() {
   if (std::exchange(active_, false)) {
     UnregisterViewTooltip(tooltip_.Handle());
+    // A tip that shows stays up when the view is hidden, since it is a window of its own.
+    SendMessageW(tooltip_.Handle(), TTM_POP, 0, 0);
   }
 }
 

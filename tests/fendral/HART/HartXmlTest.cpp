@@ -30,7 +30,8 @@ TEST(HartXmlTest, ReadsARequest) {
       L"<DataExchangeRequest commandNumber='255' communicationReference='first'>"
       L"<fdt:CommunicationData byteArray='0AFF' communicationReference='second'/>"
       L"</DataExchangeRequest>");
-  EXPECT_TRUE(request.Contains(L"//FDT/DataExchangeRequest"));
+  EXPECT_TRUE(request.Contains(L"//fdt:CommunicationData"));
+  EXPECT_FALSE(request.Contains(L"//ShortAddress"));
   EXPECT_EQ(request.GetCommandNumber(), 255);
   EXPECT_TEXT(request.GetCommunicationReference(), L"first");
   EXPECT_TEXT(request.GetByteArray(), L"0AFF");
@@ -42,8 +43,34 @@ TEST(HartXmlTest, ReadsARequest) {
   EXPECT_TEXT(ThrownBy([&] { connect.GetCommandNumber(); }).GetMessage(), L"//@commandNumber");
 }
 
+// A transaction sends its data only when this answers true.
+TEST(HartXmlTest, TellsADataExchangeFromOtherRequests) {
+  constexpr wchar_t kHart[] = L"'x-schema:FDTHARTCommunicationSchema.xml'";
+  const struct {
+    _bstr_t request;
+    bool isDataExchange;
+  } cases[] = {
+      {L"<FDT xmlns=" + _bstr_t(kHart) + L"><DataExchangeRequest/></FDT>", true},
+      {L"<h:FDT xmlns:h=" + _bstr_t(kHart) + L"><h:DataExchangeRequest/></h:FDT>", true},
+      {L"<FDT><DataExchangeRequest/></FDT>", true},
+      {L"<FDT xmlns=" + _bstr_t(kHart) + L"><ConnectRequest/></FDT>", false},
+      {L"<FDT xmlns=" + _bstr_t(kHart) +
+           L"><o:DataExchangeRequest xmlns:o='x-schema:Other.xml'/></FDT>",
+       false},
+      {L"<Other><DataExchangeRequest/></Other>", false},
+  };
+  for (const auto& [request, isDataExchange] : cases) {
+    CHartXMLExtractor extractor;
+    extractor.LoadXML(request);
+    EXPECT_EQ(extractor.IsDataExchangeRequest(), isDataExchange) << com::Narrow(request);
+  }
+}
+
 TEST(HartXmlTest, RefusesWhatIsNoRequestOrNoByte) {
   EXPECT_ERROR(CHartXMLExtractor().GetByteArray(), ErrorCode::NotInitialized);
+  const CBaseException unloaded = ThrownBy([] { CHartXMLExtractor().IsDataExchangeRequest(); });
+  EXPECT_EQ(unloaded.GetErrorCode(), ErrorCode::NotInitialized);
+  EXPECT_TRUE(com::StartsWith(unloaded.GetLocation(), L"CHartXMLExtractor::Contains"));
   EXPECT_TRUE(
       com::StartsWith(ThrownBy([] { Load(L"<"); }).GetLocation(), L"CHartXMLExtractor::LoadXML"));
   for (const _bstr_t number : {L"256", L"-1", L"", L"1.5", L"1,5", L"1e1", L"&amp;H10", L"1 2"}) {

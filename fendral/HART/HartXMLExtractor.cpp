@@ -7,6 +7,7 @@
 namespace {
 
 constexpr wchar_t kHartNamespace[] = L"x-schema:FDTHARTCommunicationSchema.xml";
+constexpr char kContains[] = "CHartXMLExtractor::Contains";
 constexpr char kGetNode[] = "CHartXMLExtractor::GetNode";
 
 struct HartNamespaces : CNamespaceManager {
@@ -42,7 +43,7 @@ void CHartXMLExtractor::LoadXML(const _bstr_t& request) {
 }
 
 bool CHartXMLExtractor::Contains(const _bstr_t& query) const {
-  return Select("CHartXMLExtractor::Contains", query) != nullptr;
+  return Select(kContains, query) != nullptr;
 }
 
 xml::Node CHartXMLExtractor::GetNode(const _bstr_t& query, CXMLUtilities::Presence presence) const {
@@ -54,7 +55,7 @@ xml::Node CHartXMLExtractor::GetNode(const _bstr_t& query, CXMLUtilities::Presen
 }
 
 bool CHartXMLExtractor::IsDataExchangeRequest() const {
-  RequireRequest("CHartXMLExtractor::Contains");
+  RequireRequest(kContains);
   return std::ranges::any_of(elements_, [](const xml::Element& element) {
     constexpr wchar_t kName[] = L"DataExchangeRequest";
     return (xml::GetBaseName(element) == kName && xml::GetNamespace(element) == kHartNamespace) ||

@@ -16,6 +16,8 @@ class CHartXMLExtractor {
   xml::Node GetNode(const _bstr_t& query, CXMLUtilities::Presence presence) const;
 
   // Every transaction passes through these, so they do without queries.
+  // Ask this, not Contains, whether a request is a data exchange: it also takes the prefixed form
+  // that the query "//FDT/DataExchangeRequest" misses. It fails as Contains does.
   bool IsDataExchangeRequest() const;
   _bstr_t GetCommunicationReference() const;
   std::uint8_t GetCommandNumber() const;

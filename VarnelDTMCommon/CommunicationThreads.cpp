@@ -1,6 +1,6 @@
 #include "VarnelDTMCommon/CommunicationThreads.h"
 
-#include "fendral/Jobs/LogicalThread.h"
+#include "fendral/Threading/LogicalThread.h"
 #include "fendral/Threading/Threads.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "fendral/Base/Location.h"
 #include "fendral/Jobs/Job.h"
 #include "fendral/Jobs/JobHandler.h"
-#include "fendral/Jobs/LogicalThread.h"
+#include "fendral/Threading/LogicalThread.h"
 #include "fendral/Threading/WorkerQueue.h"
 #include "platform/com/Xml.h"
 

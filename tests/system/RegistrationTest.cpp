@@ -1,4 +1,5 @@
 #include "platform/com/Paths.h"
+#include "tests/support/Registry.h"
 #include "tests/system/SystemTest.h"
 
 namespace {
@@ -6,14 +7,6 @@ namespace {
 const std::wstring kClassId = L"{D7ADD8A0-5500-49E4-9AD4-935A27EEE609}";
 const std::wstring kLibraryId = L"{37C26A20-3C0E-494E-A134-324AA745813F}";
 const std::wstring kAppId = L"{[APPID_RESOURCEID_UUID]}";
-
-std::optional<std::wstring> ReadValue(const std::wstring& key, const wchar_t* name) {
-  wchar_t value[MAX_PATH];
-  DWORD size = sizeof value;
-  const LSTATUS status =
-      RegGetValueW(HKEY_CLASSES_ROOT, key.c_str(), name, RRF_RT_REG_SZ, nullptr, value, &size);
-  return status == ERROR_SUCCESS ? std::optional<std::wstring>(value) : std::nullopt;
-}
 
 TEST(Registration, EveryEntryIsRemovedAndMadeAgain) {
   const std::wstring path(com::TextView(com::GetModulePath(LoadLibraryW(kDtmLibrary))));
@@ -39,11 +32,11 @@ TEST(Registration, EveryEntryIsRemovedAndMadeAgain) {
 
   EXPECT_EQ(CallEntryPoint(kDtmLibrary, "DllUnregisterServer"), S_OK);
   for (const auto& [key, name, value] : entries) {
-    EXPECT_EQ(ReadValue(key, name), std::nullopt) << key;
+    EXPECT_EQ(ReadRegisteredValue(key, name), std::nullopt) << key;
   }
   EXPECT_EQ(CallEntryPoint(kDtmLibrary, "DllRegisterServer"), S_OK);
   for (const auto& [key, name, value] : entries) {
-    EXPECT_EQ(ReadValue(key, name), value) << key;
+    EXPECT_EQ(ReadRegisteredValue(key, name), value) << key;
   }
 }
 

@@ -1,24 +1,12 @@
 #include "StelmarGUI/StelmarDTMGUI.h"
 #include "platform/com/Paths.h"
-#include "platform/com/Scoped.h"
 #include "tests/StelmarGUI/ParameterView/ViewFixture.h"
+#include "tests/support/Registry.h"
 
 namespace {
 
 const std::wstring kClassKey = L"CLSID\\{0D27E99F-BAF8-4767-B13E-C706482978F9}";
 constexpr wchar_t kAppId[] = L"{[APPID_RESOURCEID_UUID]}";
-
-// Nothing for a key that does not exist.
-std::optional<std::wstring> ReadValue(const std::wstring& path, const wchar_t* name) {
-  com::UniqueKey key;
-  if (RegOpenKeyExW(HKEY_CLASSES_ROOT, path.c_str(), 0, KEY_READ, com::Out(key))) {
-    return {};
-  }
-  wchar_t text[2 * MAX_PATH] = {};
-  DWORD size = sizeof text;
-  RegGetValueW(key.get(), nullptr, name, RRF_RT_REG_SZ, nullptr, text, &size);
-  return text;
-}
 
 TEST(Module, RegistersAndUnregistersTheControl) {
   const std::wstring path(com::TextView(com::GetModulePath(LoadLibraryW(kViewLibrary))));
@@ -42,13 +30,13 @@ TEST(Module, RegistersAndUnregistersTheControl) {
   };
   ASSERT_EQ(CallEntryPoint(kViewLibrary, "DllRegisterServer"), S_OK);
   for (const auto& entry : entries) {
-    EXPECT_EQ(ReadValue(entry.key, entry.name), entry.value) << entry.key;
+    EXPECT_EQ(ReadRegisteredValue(entry.key, entry.name), entry.value) << entry.key;
   }
   ASSERT_EQ(CallEntryPoint(kViewLibrary, "DllUnregisterServer"), S_OK);
   for (const auto& entry : entries) {
-    EXPECT_FALSE(ReadValue(entry.key, entry.name)) << entry.key;
+    EXPECT_FALSE(ReadRegisteredValue(entry.key, entry.name)) << entry.key;
   }
-  EXPECT_TRUE(ReadValue(L"AppID", nullptr));
+  EXPECT_TRUE(ReadRegisteredValue(L"AppID", nullptr));
   EXPECT_EQ(CallEntryPoint(kViewLibrary, "DllRegisterServer"), S_OK);
 }
 

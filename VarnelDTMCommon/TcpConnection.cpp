@@ -30,11 +30,19 @@ bool TcpConnection::Connect(const std::string& address, std::uint16_t port,
   const bool connected =
       IsOpen() && WSAEventSelect(socket_, attempted_.get(), FD_CONNECT) == 0 &&
       (connect(socket_, reinterpret_cast<const sockaddr*>(&peer), sizeof peer) == 0 ||
-       (WSAGetLastError() == WSAEWOULDBLOCK && WaitUntil(attempted_.get(), deadline)));
+       (WSAGetLastError() == WSAEWOULDBLOCK && WaitUntil(attempted_.get(), deadline) &&
+        HasAttemptSucceeded()));
   if (!connected) {
     Close();
   }
   return connected;
+}
+
+// The event is set for a refusal too; only the attempt's own error tells them apart.
+bool TcpConnection::HasAttemptSucceeded() {
+  WSANETWORKEVENTS events{};
+  return WSAEnumNetworkEvents(socket_, attempted_.get(), &events) == 0 &&
+         (events.lNetworkEvents & FD_CONNECT) != 0 && events.iErrorCode[FD_CONNECT_BIT] == 0;
 }
 
 void TcpConnection::Close() {

@@ -18,8 +18,8 @@ class TcpConnection {
   TcpConnection& operator=(const TcpConnection&) = delete;
   ~TcpConnection() { Close(); }
 
-  // The address is an IPv4 address in dotted form; names are not resolved. A peer that refuses the
-  // connection may show only in the first Send, which then fails.
+  // The address is an IPv4 address in dotted form; names are not resolved. Fails when the peer
+  // refuses the connection.
   bool Connect(const std::string& address, std::uint16_t port, Clock::time_point deadline);
   bool IsOpen() const { return socket_ != INVALID_SOCKET; }
   void Close();
@@ -32,6 +32,8 @@ class TcpConnection {
   bool Receive(Bytes& buffer, std::size_t limit, Clock::time_point deadline);
 
  private:
+  // After the attempt's event: whether the connection stands.
+  bool HasAttemptSucceeded();
   // Answers how many bytes came; 0 is a failure.
   std::size_t ReceiveInto(std::span<std::uint8_t> space, Clock::time_point deadline);
 

@@ -122,9 +122,18 @@ TEST_F(ControllerLink, NothingIsSentForAnImpossibleFrameOrAddress) {
   EXPECT_EQ(controller_.GetRecording().size(), 1u);
 }
 
-TEST_F(ControllerLink, ARefusedConnectionFails) {
+TEST_F(ControllerLink, ARefusedConnectionFailsAndTakesNoSequenceNumber) {
   link_->SetAddress("127.0.0.1", SimulatedController().GetPort());
   EXPECT_FALSE(link_->CheckController());
+  EXPECT_FALSE(link_->CheckController());
+  EXPECT_FALSE(ReadValue());
+
+  link_->SetAddress("127.0.0.1", controller_.GetPort());
+  controller_.StartRecording();
+  EXPECT_TRUE(link_->CheckController());
+  const auto recording = controller_.GetRecording();
+  ASSERT_EQ(recording.size(), 1u);
+  EXPECT_EQ(Bytes(recording[0][0].begin(), recording[0][0].begin() + 4), (Bytes{0, 0, 0, 1}));
 }
 
 TEST_F(ControllerLink, AConnectionThatIsNeverTakenEndsAtItsLimit) {

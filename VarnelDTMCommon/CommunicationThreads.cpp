@@ -5,8 +5,7 @@
 
 namespace {
 
-// In milliseconds. The first is longer than the slowest exchange with the controller.
-constexpr DWORD kWorkersLimit = 45'000;
+// In milliseconds.
 constexpr DWORD kNoticeLimit = 5'000;
 
 }  // namespace
@@ -36,8 +35,10 @@ class CCommunicationThreads::StopThread {
     return true;
   }
 
-  void Wait() const {
-    if (!caller_.IsCurrent() && WaitWithMessageLoop(done_.get(), kWorkersLimit) == WAIT_OBJECT_0) {
+  void Wait(std::chrono::milliseconds workersLimit) const {
+    if (!caller_.IsCurrent() &&
+        WaitWithMessageLoop(done_.get(), static_cast<DWORD>(workersLimit.count())) ==
+            WAIT_OBJECT_0) {
       WaitWithMessageLoop(thread_.handle.get(), kNoticeLimit);
     }
   }
@@ -91,7 +92,7 @@ bool CCommunicationThreads::Stop() {
       return false;
     }
     if (const auto stop = lastStop_; stop && !jobHandler_.IsServingOwnCall()) {
-      stop->Wait();
+      stop->Wait(stopWait_);
     }
   } while (running_);
   return !lastStop_ || lastStop_->IsDone();

@@ -7,6 +7,7 @@
 // notice; by then that thread needs nothing of the DTM any more.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -19,7 +20,14 @@ class CCommunicationThreads {
 
   enum class StopProgress { NotStarted, UnderWay, Done };
 
-  explicit CCommunicationThreads(CJobHandlerBase& jobHandler) : jobHandler_(jobHandler) {}
+  // How long a stop is awaited for the workers: longer than the slowest exchange with the
+  // controller.
+  static constexpr std::chrono::milliseconds kStopWait = std::chrono::seconds(45);
+
+  // A test may wait less.
+  explicit CCommunicationThreads(CJobHandlerBase& jobHandler,
+                                 std::chrono::milliseconds stopWait = kStopWait)
+      : jobHandler_(jobHandler), stopWait_(stopWait) {}
 
   // Only after a Stop that answered true.
   void Start();
@@ -38,6 +46,7 @@ class CCommunicationThreads {
   class StopThread;
 
   CJobHandlerBase& jobHandler_;
+  const std::chrono::milliseconds stopWait_;
   bool running_ = false;
   std::shared_ptr<StopThread> lastStop_;
 };

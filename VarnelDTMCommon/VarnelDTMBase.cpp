@@ -24,7 +24,7 @@ _bstr_t MakeChannelName(ChannelPosition position) {
 
 }  // namespace
 
-VarnelDTMBase::VarnelDTMBase() {
+VarnelDTMBase::VarnelDTMBase(std::chrono::milliseconds stopWait) : threads_(jobHandler_, stopWait) {
   for (std::size_t i = 0; i < channels_.size(); ++i) {
     channels_[i].position.slot = static_cast<std::uint8_t>(i / kChannelsPerSlot);
     channels_[i].position.channel = static_cast<std::uint8_t>(i % kChannelsPerSlot);

@@ -13,7 +13,8 @@
 
 class VarnelDTMBase : public CDTMBase, public CChannelCallbackBase, public EthernetDTM {
  public:
-  VarnelDTMBase();
+  // A test may wait less for a stop of communication.
+  explicit VarnelDTMBase(std::chrono::milliseconds stopWait = CCommunicationThreads::kStopWait);
 
   void Terminate() override;
 
@@ -73,5 +74,5 @@ class VarnelDTMBase : public CDTMBase, public CChannelCallbackBase, public Ether
 
   std::array<ChannelAddress, kSlots * kChannelsPerSlot> channels_;
   CJobHandler jobHandler_{this, this, GetLink()};
-  CCommunicationThreads threads_{jobHandler_};
+  CCommunicationThreads threads_;
 };

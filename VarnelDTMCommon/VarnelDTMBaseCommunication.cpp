@@ -50,11 +50,9 @@ bool VarnelDTMBase::Callback_PrepareToReleaseCommunication(bool& answerLater) {
   return true;
 }
 
-// The frame need not have prepared this. A stop that cannot be awaited here finishes by itself.
-bool VarnelDTMBase::Callback_ReleaseCommunication() {
-  threads_.Stop();
-  return !threads_.IsRunning();
-}
+// The frame need not have prepared this. Nothing of communication may follow a release, so a stop
+// that cannot be awaited here refuses it; the stop then finishes by itself.
+bool VarnelDTMBase::Callback_ReleaseCommunication() { return threads_.Stop(); }
 
 bool VarnelDTMBase::Callback_PrepareToRelease() {
   AwaitThreads("VarnelDTMBase::Callback_PrepareToRelease");

@@ -1,29 +1,42 @@
 // What cannot be brought about from outside the library; tests/system has the rest.
+#include <climits>
+
 #include "VarnelDTMCommon/VarnelDTMBase.h"
 #include "fendral/Face/DTMComObject.h"
 #include "fendral/Threading/Threads.h"
 #include "testbed/Ask.h"
+#include "testbed/ControllerFaults.h"
 #include "testbed/DtmDriver.h"
 #include "testbed/HartClient.h"
+#include "testbed/Lookup.h"
 #include "testbed/SimulatedController.h"
 #include "tests/fendral/LogCapture.h"
 #include "tests/support/Testing.h"
 
 namespace {
 
+using namespace std::chrono_literals;
 using namespace testbed;
 
-TEST(VarnelDTMBase, WithoutAStopThreadTheFrameIsRefusedAndCommunicationGoesOn) {
-  const LogCapture log;
-  const SimulatedController controller;
-  const auto frame = com::Make<Frame>();
-  DtmDriver dtm(frame, com::Make<CDTMComObject<VarnelDTMBase>>());
+void SetCommunicationTo(DtmDriver& dtm, const SimulatedController& controller) {
   dtm.InitNew();
   dtm.Config();
   dtm.SetItem(L"IPAddress", kLoopbackAddress);
   dtm.SetItem(L"PortNumber", std::to_wstring(controller.GetPort()).c_str());
   dtm.SetItem(L"ApplyChanges");
   dtm.SetCommunication();
+}
+
+std::wstring GetState(const DtmDriver& dtm) {
+  return Lookup(AskText(dtm.Get(), &IDTMBaseServices::GetDTMInfo), L"//@state");
+}
+
+TEST(VarnelDTMBase, WithoutAStopThreadTheFrameIsRefusedAndCommunicationGoesOn) {
+  const LogCapture log;
+  const SimulatedController controller;
+  const auto frame = com::Make<Frame>();
+  DtmDriver dtm(frame, com::Make<CDTMComObject<VarnelDTMBase>>());
+  SetCommunicationTo(dtm, controller);
 
   RefuseThreadsForTesting(true);
   EXPECT_FALSE(AskFlag(dtm.Get(), &IDtm::PrepareToReleaseCommunication));
@@ -34,6 +47,33 @@ TEST(VarnelDTMBase, WithoutAStopThreadTheFrameIsRefusedAndCommunicationGoesOn) {
   HartClient(dtm.GetChannel(L"Rack 0 Slot 17 Channel 3")).RequestTopologyScan(*frame).Await();
   EXPECT_TRUE(log.Contains(LogLevel::Trace, "CCommJobScan::DoExecute RACK=0 and SLOT=17\n"));
   dtm.ReleaseCommunication();
+}
+
+class QuicklyStoppedDtm : public VarnelDTMBase {
+ public:
+  QuicklyStoppedDtm() : VarnelDTMBase(200ms) {}
+};
+
+TEST(VarnelDTMBase, AReleaseThatTheStopOutlivesIsRefusedUntilTheStopHasEnded) {
+  SimulatedController controller;
+  const auto frame = com::Make<Frame>();
+  DtmDriver dtm(frame, com::Make<CDTMComObject<QuicklyStoppedDtm>>());
+  SetCommunicationTo(dtm, controller);
+  // Each scan polls far longer than the DTM waits for the stop.
+  controller.SetFault(NotReady(INT_MAX));
+  for (const FittedDevice& fitted : {kThermometer, kPressureGauge, kLevelGauge}) {
+    HartClient(dtm.GetChannel(fitted.slot * 8L + fitted.channel + 1)).RequestTopologyScan(*frame);
+  }
+
+  EXPECT_TRUE(AskFlag(dtm.Get(), &IDtm::PrepareToReleaseCommunication));
+  EXPECT_FALSE(AskFlag(dtm.Get(), &IDtm::ReleaseCommunication));
+  EXPECT_EQ(GetState(dtm), L"CommunicationSet");
+
+  controller.SetFault(nullptr);
+  frame->WaitFor("OnPreparedToReleaseCommunication");
+  EXPECT_EQ(frame->Count("OnScanResponse"), 3u);
+  EXPECT_TRUE(AskFlag(dtm.Get(), &IDtm::ReleaseCommunication));
+  EXPECT_EQ(GetState(dtm), L"Configured");
 }
 
 }  // namespace

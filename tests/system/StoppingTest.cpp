@@ -142,26 +142,32 @@ TEST_F(Stopping, TheDtmCanBeDestroyedWhileAReleaseAwaitsTheEvent) {
   frame_->WaitFor("OnPreparedToRelease");
 }
 
-TEST_F(Stopping, AReleaseFromInsideAWorkersCallDoesNotWaitForThatWorker) {
+// The stop cannot end before that call has returned, so the release is refused.
+TEST_F(Stopping, AReleaseFromInsideAWorkersCallIsRefusedWithoutWaitingForThatWorker) {
   HartClient client = Connected();
   Once(client.GetChild(), "OnDisconnectResponse", [&] {
-    EXPECT_TRUE(ReleaseCommunication());
+    EXPECT_FALSE(ReleaseCommunication());
+    EXPECT_EQ(GetState(), L"CommunicationSet");
     // These two cannot be done while the worker is there.
     EXPECT_FALSE(Ask(&IDtm::PrepareToRelease));
     EXPECT_FALSE(Ask(&IDtm::SetCommunication, nullptr));
   });
   client.RequestDisconnect().Await();
+  EXPECT_TRUE(ReleaseCommunication());
   EXPECT_EQ(GetState(), L"Configured");
 
   dtm_->SetCommunication();
   ExpectCommunicationWorks();
 }
 
-TEST_F(Stopping, AReleaseFromInsideTheOfflineEventOfTheStopThreadCompletes) {
+// The stop thread waits for that call, and the event still follows it.
+TEST_F(Stopping, AReleaseFromInsideTheOfflineEventOfTheStopThreadIsRefusedWithoutWaiting) {
   Connected();
-  Once(*frame_, "OnStateChanged", [&] { EXPECT_TRUE(ReleaseCommunication()); });
+  Once(*frame_, "OnStateChanged", [&] { EXPECT_FALSE(ReleaseCommunication()); });
   EXPECT_TRUE(Prepare());
   frame_->WaitFor(kPrepared);
+  EXPECT_EQ(GetState(), L"CommunicationSet");
+  EXPECT_TRUE(ReleaseCommunication());
   EXPECT_EQ(GetState(), L"Configured");
 }
 

@@ -12,7 +12,8 @@ class CChannelContext {
   // Null once cut off.
   IChannelOwner* GetOwner() const { return owner_; }
 
-  // The channels mostly have the same protocols document, which is then validated only once.
+  // The channels mostly have the same protocols document, which is then validated against the
+  // schemas only once.
   bool IsKnownValid(const _bstr_t& protocols) const { return com::Equals(protocols, valid_); }
   void SetKnownValid(const _bstr_t& protocols) { valid_ = protocols; }
 

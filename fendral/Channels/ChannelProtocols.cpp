@@ -16,6 +16,8 @@ HRESULT CChannel::GetSupportedProtocolsXML(BSTR* protocols) noexcept {
 }
 
 // Empty without protocols. A document that its schema refuses is logged, and answered all the same.
+// Without schemas the loader only parses and warns, so that result is not kept. The schema cache
+// changes on the frame's thread only, so it stays as it is during the validation.
 _bstr_t CChannel::GetProtocolsText() {
   if (protocols_.IsEmpty()) {
     return {};
@@ -23,8 +25,9 @@ _bstr_t CChannel::GetProtocolsText() {
   const _bstr_t text = protocols_.GetXML();
   if (!context_->IsKnownValid(text)) {
     const Location method = "CChannel::GetSupportedProtocolsXML";
+    const bool withSchemas = GetXmlLoader()->GetSchemaCache();
     const auto validate = [&] { GetXmlLoader()->Validate(method.Format(), text, Validation::On); };
-    if (RunLogged(this, validate, method)) {
+    if (RunLogged(this, validate, method) && withSchemas) {
       context_->SetKnownValid(text);
     }
   }

@@ -25,6 +25,23 @@ class ChannelParametersTest : public ChannelFixture {
   }
 };
 
+// While it lives, the process-wide loader has a schema cache, as it has once a frame named its
+// schema folder.
+class SchemaCache {
+ public:
+  SchemaCache() { GetXmlLoader()->SetSchemaCache(xml::CreateSchemaCache()); }
+  SchemaCache(const SchemaCache&) = delete;
+  ~SchemaCache() { GetXmlLoader()->ReleaseSchemaCache(); }
+};
+
+std::size_t Count(const std::string& text, std::string_view part) {
+  std::size_t count = 0;
+  for (auto at = text.find(part); at != text.npos; at = text.find(part, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
 TEST_F(ChannelParametersTest, AChannelWithoutIdOrProtocolsSaysSo) {
   MakeChannel(ChannelMode::kCommunication);
   EXPECT_EQ(channel_->SetParameterXML(Parameters(L"", L"tag")), kNotInitialized);
@@ -56,6 +73,7 @@ TEST_F(ChannelParametersTest, TheIdIsSetOnceAndTheTagLivesInTheDataSet) {
 }
 
 TEST_F(ChannelParametersTest, TheProtocolsDocumentIsValidatedOnceForAllChannels) {
+  const SchemaCache schemas;
   int validations = 0;
   const RefusingValidation refusal([&](const _bstr_t& text) {
     ++validations;
@@ -74,6 +92,29 @@ TEST_F(ChannelParametersTest, TheProtocolsDocumentIsValidatedOnceForAllChannels)
       L"\"R&D\"");
   EXPECT_TRUE(log_.Contains(LogLevel::Error, "-->CChannel::GetSupportedProtocolsXML"));
   EXPECT_TEXT(Text(&CChannel::GetChannelParameters, L"", hart_), L"");
+}
+
+// A validation without schemas checks nothing, so its result is not kept: each call warns again.
+TEST_F(ChannelParametersTest, WithoutSchemasEveryCallValidatesTheProtocolsAgain) {
+  int validations = 0;
+  const RefusingValidation refusal([&](const _bstr_t&) {
+    ++validations;
+    return false;
+  });
+  const auto expectValidations = [&](int count) {
+    EXPECT_EQ(validations, count);
+    EXPECT_EQ(Count(log_.Text(), "Level: 2\nCXMLLoaderImpl::LoadFromString ("), count);
+    EXPECT_EQ(Count(log_.Text(), "XML validation not possible. Schema cache is not available yet!"),
+              count);
+  };
+  Text(&CChannel::GetSupportedProtocolsXML);
+  Text(&CChannel::GetSupportedProtocolsXML);
+  MakeHartChannel();
+  Text(&CChannel::GetSupportedProtocolsXML);
+  expectValidations(3);
+  // The check of a protocol validates the document and then parses it with validation.
+  Text(&CChannel::GetChannelParameters, L"", hart_);
+  expectValidations(5);
 }
 
 TEST_F(ChannelParametersTest, ParametersComeFromTheDeviceTheChannelOrTheTemplate) {

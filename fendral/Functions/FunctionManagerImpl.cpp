@@ -106,12 +106,25 @@ Function& CFunctionManagerImpl::Register(OnlineMode mode, Arguments&&... argumen
   return function;
 }
 
+// A function whose entry cannot be written is taken back, so that its id can be added again.
+template <class Write>
+void CFunctionManagerImpl::WriteEntry(long id, Write&& write) {
+  try {
+    write();
+  } catch (...) {
+    functions_.erase(id);
+    throw;
+  }
+}
+
 CFunctionBase& CFunctionManagerImpl::AddFunction(long id, const _bstr_t& label, OnlineMode mode,
                                                  bool printable) {
   auto& function = Register<CFunctionBase>(mode, id);
   function.SetLabel(label);
-  AppendEntry(document_, L"Function", id,
-              {{L"printable", to_string(printable)}, {L"label", L""}, {L"hasGUI", L"0"}});
+  WriteEntry(id, [&] {
+    AppendEntry(document_, L"Function", id,
+                {{L"printable", to_string(printable)}, {L"label", L""}, {L"hasGUI", L"0"}});
+  });
   return function;
 }
 
@@ -120,11 +133,13 @@ CFunctionActiveX& CFunctionManagerImpl::AddFunctionWithGUI(long id, const _bstr_
                                                            bool printable) {
   auto& function = Register<CFunctionActiveX>(mode, id, progId, uiManager_);
   function.SetLabel(label);
-  AppendEntry(document_, L"Function", id,
-              {{L"printable", to_string(printable)},
-               {L"label", L""},
-               {L"hasGUI", L"1"},
-               {L"resizable", L"1"}});
+  WriteEntry(id, [&] {
+    AppendEntry(document_, L"Function", id,
+                {{L"printable", to_string(printable)},
+                 {L"label", L""},
+                 {L"hasGUI", L"1"},
+                 {L"resizable", L"1"}});
+  });
   return function;
 }
 
@@ -132,9 +147,11 @@ CFunctionActiveX& CFunctionManagerImpl::AddStandardFunction(long id, FunctionCat
                                                             const _bstr_t& progId, OnlineMode mode,
                                                             bool printable) {
   auto& function = Register<CFunctionActiveX>(mode, id, progId, uiManager_);
-  const xml::Node entry = AppendEntry(document_, L"StandardFunction", id,
-                                      {{L"printableStandardFunction", to_string(printable)}});
-  AppendApplicationId(entry, application);
+  WriteEntry(id, [&] {
+    const xml::Node entry = AppendEntry(document_, L"StandardFunction", id,
+                                        {{L"printableStandardFunction", to_string(printable)}});
+    AppendApplicationId(entry, application);
+  });
   return function;
 }
 

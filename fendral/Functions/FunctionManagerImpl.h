@@ -48,6 +48,8 @@ class CFunctionManagerImpl final : public CFunctionManager {
  private:
   template <class Function, class... Arguments>
   Function& Register(OnlineMode mode, Arguments&&... arguments);
+  template <class Write>
+  void WriteEntry(long id, Write&& write);
   static void AppendApplicationId(const xml::Node& parent, FunctionCategory application);
   void Translate();
   void ExecuteThroughHook(long id, const _bstr_t& invokeId);

@@ -1,3 +1,4 @@
+#include "fendral/Base/Conversions.h"
 #include "fendral/Base/LanguageSupport.h"
 #include "fendral/Functions/FunctionManagerImpl.h"
 #include "fendral/Functions/UIManager.h"
@@ -11,6 +12,8 @@ namespace {
 constexpr wchar_t kAnyPhase[] = L"<FDT xmlns='x-schema:FDTOperationPhaseSchema.xml'/>";
 
 _bstr_t CallOf(long id) { return CFunctionManagerImpl::MakeFunctionCall(id, {}, {}); }
+
+_bstr_t EntriesOf(long id) { return L"//*[@functionId='" + CConversions::to_string(id) + L"']"; }
 
 // Each selected element as its name and its attributes, in their order.
 std::wstring Describe(const _bstr_t& document, const _bstr_t& query) {
@@ -66,6 +69,28 @@ TEST_F(FunctionManagerTest, WritesEachKindOfEntryWithItsTranslatedLabel) {
             L"<Status toggle=0 checked=0 hidden=0 enabled=0 separator=0>");
   EXPECT_TEXT(xml::GetNamespace(xml::SelectNode(LoadXml(functions), L"//Status")),
               L"x-schema:DTMFunctionsSchema.xml");
+}
+
+TEST_F(FunctionManagerTest, AnEntryThatCannotBeWrittenLeavesItsIdFree) {
+  const std::vector<std::function<void(long)>> adds = {
+      [&](long id) { manager_.AddFunction(id, L"", OnlineMode::Always, false); },
+      [&](long id) { manager_.AddFunctionWithGUI(id, L"", L"A.B", OnlineMode::Always, false); },
+      [&](long id) {
+        manager_.AddStandardFunction(id, FunctionCategory::Observe, L"A.B", OnlineMode::Always,
+                                     false);
+      }};
+  long id = 0;
+  for (const auto& add : adds) {
+    ++id;
+    manager_.LoadTemplate(L"<FDT xmlns='x-schema:DTMFunctionsSchema.xml'/>");
+    EXPECT_THROW(add(id), _com_error);
+    EXPECT_EQ(manager_.FindFunction(id), nullptr);
+
+    manager_.Init(this, this, &uiManager_, this);
+    add(id);
+    EXPECT_ERROR(add(id), ErrorCode::InvalidKey);
+    EXPECT_EQ(xml::SelectNodes(manager_.GetDocument(), EntriesOf(id)).size(), 1);
+  }
 }
 
 TEST_F(FunctionManagerTest, ChecksAvailabilityAsTheFrameLastSawIt) {

@@ -3,8 +3,7 @@
 #include "fendral/Base/CatchLadders.h"
 #include "fendral/Base/Conversions.h"
 #include "fendral/Documents/VersionInformation.h"
-#include "fendral/Xml/Translator.h"
-#include "fendral/Xml/XMLLoader.h"
+#include "fendral/Xml/TemplateLoader.h"
 #include "fendral/Xml/XMLUtilities.h"
 
 namespace {
@@ -31,19 +30,11 @@ xml::Node FindOrAddSchemaPaths(const Location& method, const xml::Document& docu
 }  // namespace
 
 void CDTMInformationDocumentImpl::LoadTemplate(const _bstr_t& text) {
-  RunWithContext("CDTMInformationDocumentImpl::LoadTemplate", [&] {
-    document_.Reset();
-    document_ = LoadXml(text, FdtNamespaces());
-    Translate();
-  });
+  Templates().Load("CDTMInformationDocumentImpl::LoadTemplate", document_, text);
 }
 
 void CDTMInformationDocumentImpl::LoadTemplateFromFile(const _bstr_t& path) {
-  RunWithContext("CDTMInformationDocumentImpl::LoadTemplateFromFile", [&] {
-    document_.Reset();
-    document_ = GetXmlLoader()->LoadFromFile(path, Validation::Off, FdtNamespaces());
-    Translate();
-  });
+  Templates().LoadFromFile("CDTMInformationDocumentImpl::LoadTemplateFromFile", document_, path);
 }
 
 _bstr_t CDTMInformationDocumentImpl::GetXML() const {
@@ -138,9 +129,9 @@ bool CDTMInformationDocumentImpl::HasDeviceType(const CDeviceType& deviceType) c
   return false;
 }
 
-void CDTMInformationDocumentImpl::Translate() {
-  RunWithContext("CDTMInformationDocumentImpl::Translate",
-                 [&] { CTranslator::TranslateAttributeValues(document_); });
+CTemplateLoader CDTMInformationDocumentImpl::Templates() {
+  return {FdtNamespaces(), CTemplateLoader::Replacing::ReleaseFirst,
+          Location("CDTMInformationDocumentImpl::Translate")};
 }
 
 bool CDTMInformationDocumentImpl::FrameSpeaksFdt121() const {

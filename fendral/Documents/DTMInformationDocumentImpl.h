@@ -4,6 +4,8 @@
 #include "fendral/Documents/DTMInformationDocument.h"
 #include "fendral/Interfaces/DTMStatus.h"
 
+class CTemplateLoader;
+
 class CDTMInformationDocumentImpl final : public CDTMInformationDocument {
  public:
   // The DTM, which tells the frame's FDT version.
@@ -26,7 +28,7 @@ class CDTMInformationDocumentImpl final : public CDTMInformationDocument {
   bool HasDeviceType(const CDeviceType& deviceType) const override;
 
  private:
-  void Translate();
+  static CTemplateLoader Templates();
   bool FrameSpeaksFdt121() const;
 
   xml::Document document_;

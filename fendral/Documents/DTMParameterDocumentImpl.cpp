@@ -3,8 +3,7 @@
 #include "fendral/Base/CatchLadders.h"
 #include "fendral/Base/Conversions.h"
 #include "fendral/Documents/ChannelReferences.h"
-#include "fendral/Xml/Translator.h"
-#include "fendral/Xml/XMLLoader.h"
+#include "fendral/Xml/TemplateLoader.h"
 #include "fendral/Xml/XMLUtilities.h"
 
 namespace {
@@ -34,19 +33,11 @@ void CDTMParameterDocumentImpl::Initialize(IParameterDocumentOwner* owner, const
 }
 
 void CDTMParameterDocumentImpl::LoadTemplate(const _bstr_t& text) {
-  RunWithContext("CDTMParameterDocumentImpl::LoadTemplate", [&] {
-    document_.Reset();
-    document_ = LoadXml(text);
-    Translate();
-  });
+  Templates().Load("CDTMParameterDocumentImpl::LoadTemplate", document_, text);
 }
 
 void CDTMParameterDocumentImpl::LoadTemplateFromFile(const _bstr_t& path) {
-  RunWithContext("CDTMParameterDocumentImpl::LoadTemplateFromFile", [&] {
-    document_.Reset();
-    document_ = GetXmlLoader()->LoadFromFile(path, Validation::Off, NoNamespaces());
-    Translate();
-  });
+  Templates().LoadFromFile("CDTMParameterDocumentImpl::LoadTemplateFromFile", document_, path);
 }
 
 _bstr_t CDTMParameterDocumentImpl::GetXML() const {
@@ -98,11 +89,12 @@ void CDTMParameterDocumentImpl::SetBusInformation(const CBusInformation& informa
 }
 
 // In a document from a child or from the frame, a value in braces is data, such as a GUID.
-void CDTMParameterDocumentImpl::Translate() {
+CTemplateLoader CDTMParameterDocumentImpl::Templates() const {
+  std::optional<Location> translation;
   if (owner_) {
-    RunWithContext("CDTMParameterDocumentImpl::Translate",
-                   [&] { CTranslator::TranslateAttributeValues(document_); });
+    translation = Location("CDTMParameterDocumentImpl::Translate");
   }
+  return {NoNamespaces(), CTemplateLoader::Replacing::ReleaseFirst, translation};
 }
 
 void CDTMParameterDocumentImpl::FillTemplate() {

@@ -5,6 +5,8 @@
 #include "fendral/Documents/DTMParameterDocument.h"
 #include "fendral/Documents/ParameterDocumentOwner.h"
 
+class CTemplateLoader;
+
 class CDTMParameterDocumentImpl final : public CDTMParameterDocument {
  public:
   // The owner may be null. An empty text stands for the built-in template.
@@ -28,7 +30,7 @@ class CDTMParameterDocumentImpl final : public CDTMParameterDocument {
   void WriteTo(CBusInformation& information) const override { information.Parse(GetXML()); }
 
  private:
-  void Translate();
+  CTemplateLoader Templates() const;
   void FillTemplate();
   void DropChannels();
   void FillTag();

@@ -3,7 +3,7 @@
 
 #include "fendral/Base/CatchLadders.h"
 #include "fendral/Base/Conversions.h"
-#include "fendral/Xml/Translator.h"
+#include "fendral/Xml/TemplateLoader.h"
 #include "fendral/Xml/XMLLoader.h"
 #include "fendral/Xml/XMLUtilities.h"
 
@@ -67,22 +67,16 @@ void CFunctionManagerImpl::Init(IDTMStatus* status, IDTMNotification* notificati
 }
 
 void CFunctionManagerImpl::LoadTemplate(const _bstr_t& functions) {
-  RunWithContext("CFunctionManagerImpl::LoadTemplate", [&] {
-    document_ = LoadXml(functions, FdtNamespaces());
-    Translate();
-  });
+  Templates().Load("CFunctionManagerImpl::LoadTemplate", document_, functions);
 }
 
 void CFunctionManagerImpl::LoadTemplateFromFile(const _bstr_t& path) {
-  RunWithContext("CFunctionManagerImpl::LoadTemplateFromFile", [&] {
-    document_ = GetXmlLoader()->LoadFromFile(path, Validation::Off, FdtNamespaces());
-    Translate();
-  });
+  Templates().LoadFromFile("CFunctionManagerImpl::LoadTemplateFromFile", document_, path);
 }
 
-void CFunctionManagerImpl::Translate() {
-  RunWithContext("CFunctionManagerImpl::Translate",
-                 [&] { CTranslator::TranslateAttributeValues(document_); });
+CTemplateLoader CFunctionManagerImpl::Templates() {
+  return {FdtNamespaces(), CTemplateLoader::Replacing::OnceLoaded,
+          Location("CFunctionManagerImpl::Translate")};
 }
 
 void CFunctionManagerImpl::RegisterFunction(std::unique_ptr<IFunction> function) {

@@ -5,6 +5,8 @@
 
 #include "fendral/Functions/FunctionManager.h"
 
+class CTemplateLoader;
+
 class CFunctionManagerImpl final : public CFunctionManager {
  public:
   void Init(IDTMStatus* status, IDTMNotification* notification, CUIManager* uiManager,
@@ -51,7 +53,7 @@ class CFunctionManagerImpl final : public CFunctionManager {
   template <class Write>
   void WriteEntry(long id, Write&& write);
   static void AppendApplicationId(const xml::Node& parent, FunctionCategory application);
-  void Translate();
+  static CTemplateLoader Templates();
   void ExecuteThroughHook(long id, const _bstr_t& invokeId);
 
   xml::Document document_;

@@ -1,6 +1,8 @@
 #include "platform/com/Xml.h"
 
+#include <algorithm>
 #include <cwctype>
+#include <iterator>
 #include <mutex>
 #include <string>
 
@@ -179,6 +181,33 @@ Node CreateNode(IXMLDOMNode* context, DOMNodeType type, const _bstr_t& name,
   return node;
 }
 
+// Wine's list of attributes holds declarations unreliably: an empty item for a default namespace,
+// or one declaration in the place of another. An element's own XML, unlike a copy's, shows exactly
+// the declarations that it carries, in double quotes and unescaped.
+std::vector<Node> ReadDeclarations(IXMLDOMNode* element) {
+  const _bstr_t xmlText = ReadText(element, &IXMLDOMNode::get_xml);
+  const TextView text = xmlText;
+  constexpr wchar_t kSpace[] = L" \t\r\n";
+  std::vector<Node> declarations;
+  for (std::size_t next = text.find_first_of(L" \t\r\n/>"); next < text.size();) {
+    const std::size_t start = text.find_first_not_of(kSpace, next);
+    const std::size_t equals = text.find(L'=', start);
+    if (start == text.npos || text[start] == L'>' || text[start] == L'/' || equals == text.npos ||
+        equals + 1 == text.size()) {
+      break;
+    }
+    const std::size_t end = text.find(text[equals + 1], equals + 2);
+    const TextView name = text.substr(start, equals - start);
+    if (name == L"xmlns" || name.starts_with(L"xmlns:")) {
+      const Node declaration = CreateNode(element, NODE_ATTRIBUTE, com::ToText(name), {});
+      SetValue(declaration, com::ToText(text.substr(equals + 2, end - equals - 2)));
+      declarations.push_back(declaration);
+    }
+    next = end == text.npos ? end : end + 1;
+  }
+  return declarations;
+}
+
 }  // namespace
 
 Document CreateDocument() noexcept {
@@ -276,11 +305,29 @@ std::vector<Node> GetAttributes(IXMLDOMNode* node) {
   com::Ptr<IXMLDOMNamedNodeMap> attributes;
   Check(Require(node)->get_attributes(attributes.Put()));
   std::vector<Node> nodes = ToVector(attributes);
-  std::erase_if(nodes, [](const Node& attribute) {
-    const _bstr_t name = GetName(attribute);
-    return name == L"xmlns" || com::StartsWith(name, L"xmlns:");
-  });
+  std::erase_if(nodes, [](const Node& attribute) { return IsDeclaration(attribute); });
   return nodes;
+}
+
+std::vector<Node> GetAttributesAndDeclarations(IXMLDOMNode* node) {
+  std::vector<Node> nodes = GetAttributes(node);
+  if (IsElement(node)) {
+    std::ranges::move(ReadDeclarations(node), std::back_inserter(nodes));
+  }
+  return nodes;
+}
+
+bool IsDeclaration(IXMLDOMNode* attribute) {
+  const _bstr_t name = GetName(attribute);
+  return name == L"xmlns" || com::StartsWith(name, L"xmlns:");
+}
+
+void Declare(IXMLDOMNode* element, const _bstr_t& name, const _bstr_t& namespaceUri) {
+  const std::vector<Node> present = ReadDeclarations(element);
+  if (std::ranges::none_of(present,
+                           [&](const Node& other) { return com::Equals(GetName(other), name); })) {
+    Check(com::Query<IXMLDOMElement>(element)->setAttribute(name, ToValue(namespaceUri)));
+  }
 }
 
 std::vector<Element> GetElements(IXMLDOMDocument2* document) {

@@ -72,6 +72,12 @@ Node GetParent(IXMLDOMNode* node);
 std::vector<Node> GetChildren(IXMLDOMNode* node);
 // Without the namespace declarations, which Wine lists unreliably.
 std::vector<Node> GetAttributes(IXMLDOMNode* node);
+// With them, after the other attributes. The declarations are detached copies.
+std::vector<Node> GetAttributesAndDeclarations(IXMLDOMNode* node);
+bool IsDeclaration(IXMLDOMNode* attribute);
+// Adds a namespace declaration ("xmlns" or "xmlns:" and a prefix) unless the element has one of
+// that name already: Wine gives a new element the declaration of its own namespace.
+void Declare(IXMLDOMNode* element, const _bstr_t& name, const _bstr_t& namespaceUri);
 
 // These two find a few things in a small document in a fraction of the time of one query.
 // All elements, in document order.

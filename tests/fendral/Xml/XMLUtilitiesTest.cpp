@@ -73,6 +73,28 @@ TEST(XMLUtilities, CloneRenamesOnlyTheTopElementAndKeepsNamespaces) {
   EXPECT_THROW(CloneNode(xml::SelectNode(document, L"//T")), _com_error);
 }
 
+// A declaration that no name uses, and one that takes an element out of the inherited namespace.
+TEST(XMLUtilities, NamespaceDeclarationsCountAsAttributesAndAreCopied) {
+  const xml::Document document = LoadXml(
+      L"<R xmlns='urn:r' xmlns:p='urn:p'><A xmlns:q='urn:q' n='1'><B xmlns=''/></A><C><D "
+      L"xmlns:p='urn:d'/></C></R>");
+  EXPECT_EQ(GetAttributeValue(document, L"/R", L"xmlns"), L"urn:r");
+  EXPECT_EQ(GetAttributeValue(document, L"/R", L"xmlns:p"), L"urn:p");
+  EXPECT_EQ(GetAttributeValue(document, L"/R", L"p"), L"urn:p");
+  // Only what an element declares itself counts, not what it inherits or its children declare.
+  EXPECT_EQ(GetAttributeValue(document, L"//A", L"xmlns:p") +
+                GetAttributeValue(document, L"//C", L"xmlns:p"),
+            L"");
+
+  const xml::Node copy = CloneNode(xml::SelectNode(document, L"//A"), L"Z");
+  xml::AppendChild(xml::GetRoot(document), copy);
+  EXPECT_EQ(GetAttributeValue(copy, {}, L"xmlns:q"), L"urn:q");
+  const xml::Document reread = LoadXml(xml::GetXml(document));
+  EXPECT_EQ(GetAttributeValue(reread, L"//Z", L"xmlns:q"), L"urn:q");
+  EXPECT_EQ(xml::GetNamespace(xml::SelectNode(reread, L"//Z/B")), L"");
+  EXPECT_EQ(xml::GetNamespace(xml::SelectNode(reread, L"//Z")), L"urn:r");
+}
+
 TEST(XMLWriter, NestsElementsThatAQueryThenWalks) {
   CXMLWriter writer;
   writer.BeginElement(L"FDT");

@@ -53,8 +53,8 @@ template <class Work>
   }
 }
 
-// RunLogged without a source. The failure is converted first, so that its entry names the method.
+// RunLogged, with the failure converted first, so that its entry names the method.
 template <class Work>
-auto RunLoggedWithContext(const Location& method, Work&& work) noexcept {
-  return RunLogged({}, [&] { return RunWithContext(method, work); });
+auto RunLoggedWithContext(const LogSource& source, const Location& method, Work&& work) noexcept {
+  return RunLogged(source, [&] { return RunWithContext(method, work); });
 }

@@ -140,5 +140,6 @@ std::vector<_bstr_t> CPersistenceManager::ReadObjectTexts(CStreamWrapper& stream
 
 // A failing hook must not cost the user a save or a load.
 void CPersistenceManager::ReportStatus(const Location& method, StatusChange change) {
-  RunLoggedWithContext(method, [&] { com::Require(callback_)->Callback_OnStatusChanged(change); });
+  RunLoggedWithContext(status_, method,
+                       [&] { com::Require(callback_)->Callback_OnStatusChanged(change); });
 }

@@ -166,7 +166,7 @@ std::uint32_t CDeviceType::GetDeviceTypeId() const {
 _bstr_t CDeviceType::GetDeviceIconPath(DeviceGraphicState state) const {
   const Location method = "CDeviceType::GetDeviceIconPath";
   RequireNode(method);
-  return RunLoggedWithContext(method, [&] {
+  return RunLoggedWithContext(owner_, method, [&] {
     const std::vector<xml::Node> icons = xml::SelectNodes(node_, L".//fdt:DeviceIcon");
     const bool servesEveryState = icons.size() == 1 && com::IsEmpty(GetGraphicState(icons[0]));
     return FindGraphicPath(icons, servesEveryState ? DeviceGraphicState::None : state);
@@ -176,7 +176,7 @@ _bstr_t CDeviceType::GetDeviceIconPath(DeviceGraphicState state) const {
 _bstr_t CDeviceType::GetDeviceBitmapPath(DeviceGraphicState state) const {
   const Location method = "CDeviceType::GetDeviceBitmapPath";
   RequireNode(method);
-  return RunLoggedWithContext(method, [&] {
+  return RunLoggedWithContext(owner_, method, [&] {
     return FindGraphicPath(xml::SelectNodes(node_, L".//fdt:DeviceBitmap"), state);
   });
 }
@@ -185,7 +185,7 @@ bool CDeviceType::GetDtmDocument(DocumentKind classification, long languageId,
                                  DtmDocument& document) const {
   const Location method = "CDeviceType::GetDtmDocument";
   RequireNode(method);
-  return RunLoggedWithContext(method, [&] {
+  return RunLoggedWithContext(owner_, method, [&] {
     _bstr_t condition = L"@documentClassification='" + DocumentKindToString(classification) + L"'";
     // As long as no document names its language, each serves all languages.
     if (languageId != 0 && xml::SelectNode(node_, L".//fdt:DtmDocument[@documentLanguageId]")) {
@@ -199,7 +199,7 @@ bool CDeviceType::GetDtmDocument(DocumentKind classification, long languageId,
 _bstr_t CDeviceType::GetCurrentDataSetFormat() const {
   const Location method = "CDeviceType::GetCurrentDataSetFormat";
   RequireNode(method);
-  return RunLoggedWithContext(method, [&] {
+  return RunLoggedWithContext(owner_, method, [&] {
     return GetAttributeValue(node_, L".//fdt:DataSetFormats/fdt:Current", L"dataSetID");
   });
 }

@@ -58,7 +58,7 @@ void CDeviceType::SetDeviceTypeId(std::uint32_t id) {
 void CDeviceType::SetDeviceTypeInformationFromFile(const _bstr_t& path) {
   const Location method = "CDeviceType::SetDeviceTypeInformationFromFile";
   RequireNode(method);
-  RunLoggedWithContext(method, [&] {
+  RunLoggedWithContext(owner_, method, [&] {
     if (const _bstr_t information = ReadTextFile(method, path); !com::IsEmpty(information)) {
       Write(L"deviceTypeInformation", information);
     }
@@ -174,7 +174,7 @@ void CDeviceType::AddSupportedDataSetFormat(const _bstr_t& dataSetId, LevelOfSup
   const Location method = "CDeviceType::AddSupportedDataSetFormat";
   const xml::Node formats = xml::SelectNode(RequireNode(method), L".//fdt:DataSetFormats");
   if (!formats) {
-    Log(LogLevel::Error, {}, method,
+    Log(LogLevel::Error, owner_, method,
         L"You should call CDeviceType::AddCurrentDataSetFormat first.");
     return;
   }
@@ -194,7 +194,7 @@ void CDeviceType::Write(const wchar_t* attribute, const _bstr_t& value) {
 void CDeviceType::WriteOrLog(const Location& method, const wchar_t* attribute,
                              const _bstr_t& value) {
   RequireNode(method);
-  RunLoggedWithContext(method, [&] { Write(attribute, value); });
+  RunLoggedWithContext(owner_, method, [&] { Write(attribute, value); });
 }
 
 // The child comes in front of any others of its own name.

@@ -272,8 +272,8 @@ TEST(DataSet, AFailingStatusHookIsOnlyLogged) {
   };
   dtm.Load(kStream);
   EXPECT_TRUE(dtm.Save().ends_with(kValues));
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "CPersistenceManager::ReadFromStream"));
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "CPersistenceManager::WriteToStream"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "DeviceTag\nCPersistenceManager::ReadFromStream"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "DeviceTag\nCPersistenceManager::WriteToStream"));
 }
 
 TEST(DataSetLock, TheFrameSeesTheFirstLockAndTheLastUnlock) {

@@ -98,13 +98,20 @@ TEST(DeviceType, BuildersKeepTheSchemaOrder) {
             std::string::npos);
 }
 
+// Each entry names the DTM by its tag.
 TEST(DeviceType, ChangesThatCannotBeMadeAreLogged) {
   const LogCapture log;
-  CDeviceType type = Make();
+  FakeStatus owner;
+  owner.deviceTag = L"Tag of the DTM";
+  CDeviceType type = Make(L">", &owner);
   type.AddSupportedDataSetFormat(L"Z", LevelOfSupport::Full, L"");
   type.SetDeviceTypeInformationFromFile(TemporaryFolder().Path(L"missing.txt"));
   EXPECT_FALSE(type.IsModified());
+  EXPECT_TRUE(
+      log.Contains(LogLevel::Error, "Tag of the DTM\nCDeviceType::AddSupportedDataSetFormat"));
   EXPECT_TRUE(log.Contains(LogLevel::Error, "call CDeviceType::AddCurrentDataSetFormat first."));
+  EXPECT_TRUE(log.Contains(LogLevel::Error,
+                           "Tag of the DTM\nCDeviceType::SetDeviceTypeInformationFromFile"));
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Missing File"));
 }
 

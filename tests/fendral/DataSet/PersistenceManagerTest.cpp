@@ -217,14 +217,14 @@ TEST(DataSet, LoadIsRefusedForAForeignDeviceTypeAndInAZombie) {
   EXPECT_ERROR(dtm.Save(), ErrorCode::NotInitialized);
 }
 
+// Wine writes this namespace back unescaped, and no parser takes what it would save.
 TEST(DataSet, ADeviceTypeIsTakenOverOnlyIfItCanBeLoadedAgainAfterASave) {
   const _bstr_t odd = com::ReplaceFirst(kDeviceType, L"/>", L" xmlns:odd='&lt;'/>");
   Dtm dtm;
-  if (com::Attempt([&] { dtm.Load(Header(4, 3) + Text(odd) + kValues); })) {
-    EXPECT_NO_THROW(Dtm().Load(dtm.Save()));
-  } else {
-    EXPECT_EQ(dtm.CountCalls("Callback_InitNew"), 0);
-  }
+  EXPECT_ERROR(dtm.Load(Header(4, 3) + Text(odd) + kValues), ErrorCode::InvalidXmlFormat);
+  EXPECT_EQ(dtm.TakeCalls(), Calls{"Callback_OnStatusChanged(3)"});
+  EXPECT_FALSE(dtm.deviceType.HasNode());
+  EXPECT_TRUE(dtm.manager.IsModified());
 }
 
 TEST(DataSet, SettingUpAgainAfterAFailedLoadStoresEachObjectOnce) {

@@ -33,6 +33,10 @@ TEST_F(CoreServicesTest, PassesRequestsOnAndReportsRefusals) {
   EXPECT_EQ(calls, (Calls{"OpenActiveXControlRequest(Sys,call)", "CloseActiveXControlRequest(id)",
                           "LockDataSet(Sys)", "UnlockDataSet(Sys)", "UserDialog(Sys,text)"}));
   EXPECT_FALSE(log_.Contains("Level: 2"));
+  for (const char* trace :
+       {"DataSet was successfully locked\nSys", "DataSet was successfully unlocked\nSys"}) {
+    EXPECT_TRUE(log_.Contains(LogLevel::LibraryTrace, trace)) << trace;
+  }
 
   for (const HRESULT refusal : {S_OK, E_FAIL}) {
     for (const std::string& call : calls) {

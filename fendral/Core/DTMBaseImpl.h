@@ -155,7 +155,14 @@ class CDTMBaseImpl final : public IDTMNotification,
   [[noreturn]] void Reject(const Location& method, const _bstr_t& condition);
   void NoteTransfer(bool success);
   void SignalExplorerEvent(ExplorerEvent event, const _bstr_t& first, const _bstr_t& second);
-  bool AskContainer(FrameOperation operation, ContainerRequest request);
+  // What the log says when the frame grants a request, and when it does not.
+  struct AnswerTexts {
+    const wchar_t* granted;
+    const wchar_t* refused;
+  };
+  // Logs the answer too.
+  bool AskContainer(const Location& method, FrameOperation operation, ContainerRequest request,
+                    const AnswerTexts& texts);
   com::Ptr<IFdtTopology> RequireTopology(const Location& method);
   _bstr_t GetChannelPath(const _bstr_t& channelName) const;
 

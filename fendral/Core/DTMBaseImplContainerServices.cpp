@@ -37,30 +37,29 @@ _bstr_t CDTMBaseImpl::UserDialog(const _bstr_t& dialog) {
 }
 
 bool CDTMBaseImpl::LockDataSet() {
-  const Location method = "CDTMBaseImpl::LockDataSet";
-  if (!AskContainer(FrameOperation::LockDataSet, &IFdtContainer::LockDataSet)) {
-    Log(LogLevel::Warning, this, method, L"Cannot lock DTM dataset");
-    return false;
-  }
-  Log(LogLevel::LibraryTrace, this, method, L"DataSet was successfully locked", GetSystemTag());
-  return true;
+  return AskContainer("CDTMBaseImpl::LockDataSet", FrameOperation::LockDataSet,
+                      &IFdtContainer::LockDataSet,
+                      {L"DataSet was successfully locked", L"Cannot lock DTM dataset"});
 }
 
 bool CDTMBaseImpl::UnlockDataSet() {
-  const Location method = "CDTMBaseImpl::UnlockDataSet";
-  if (!AskContainer(FrameOperation::UnlockDataSet, &IFdtContainer::UnlockDataSet)) {
-    Log(LogLevel::Warning, this, method, L"UnlockDataSet failed!");
-    return false;
-  }
-  Log(LogLevel::LibraryTrace, this, method, L"DataSet was successfully unlocked", GetSystemTag());
-  return true;
+  return AskContainer("CDTMBaseImpl::UnlockDataSet", FrameOperation::UnlockDataSet,
+                      &IFdtContainer::UnlockDataSet,
+                      {L"DataSet was successfully unlocked", L"UnlockDataSet failed!"});
 }
 
-bool CDTMBaseImpl::AskContainer(FrameOperation operation, ContainerRequest request) {
-  return RunLogged(this, [&] {
+bool CDTMBaseImpl::AskContainer(const Location& method, FrameOperation operation,
+                                ContainerRequest request, const AnswerTexts& texts) {
+  const bool granted = RunLogged(this, [&] {
     VerifyCondition(operation);
     const auto container = GetContainer();
     VARIANT_BOOL answer = VARIANT_FALSE;
     return container && IsAccepted((container.Get()->*request)(GetSystemTag(), &answer), answer);
   });
+  if (granted) {
+    Log(LogLevel::LibraryTrace, this, method, texts.granted, GetSystemTag());
+  } else {
+    Log(LogLevel::Warning, this, method, texts.refused);
+  }
+  return granted;
 }

@@ -26,9 +26,9 @@ void CFdtComboBoxControl::SetData(IXMLDOMNode* data) {
     }
   }
   ReadAvailable(data);
+  // A value that is not available is selected all the same; the state icon tells.
   const auto value = FindXmlAttribute(data, L"./@value");
-  Send(CB_SETCURSEL,
-       available_ && value ? choices_.SelectByTag(*value) : CChoiceCollection::kNoIndex);
+  Send(CB_SETCURSEL, value ? choices_.SelectByTag(*value) : CChoiceCollection::kNoIndex);
   ReadSemanticError(data);
   ReadUnit(data, unit_.Handle());
   ReadLabelAndTooltip(data);

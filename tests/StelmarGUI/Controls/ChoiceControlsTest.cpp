@@ -16,11 +16,16 @@ class ChoiceControl : public ControlFixture {
 
 TEST_F(ChoiceControl, ComboBoxSelectsByTagAndTakesChoicesFromTheData) {
   BuildKind(L"FdtComboBoxControl");
-  for (const wchar_t* data : {L"", L"value='x'", L"value='m' available='0'"}) {
+  // A value that is not available is shown all the same.
+  const std::pair<const wchar_t*, LRESULT> cases[] = {{L"", CB_ERR},
+                                                      {L"value='x'", CB_ERR},
+                                                      {L"available='0'", CB_ERR},
+                                                      {L"value='t' available='0'", 2}};
+  for (const auto& [data, selected] : cases) {
     Give(L"value='m'");
     EXPECT_EQ(Send(kField, CB_GETCURSEL), 1);
     Give(data);
-    EXPECT_EQ(Send(kField, CB_GETCURSEL), CB_ERR) << com::Narrow(data);
+    EXPECT_EQ(Send(kField, CB_GETCURSEL), selected) << com::Narrow(data);
   }
   Give(L"value='z'",
        LR"(<ChoiceCollection>

@@ -8,18 +8,21 @@
 
 namespace {
 
+// The characters are those of the ANSI code page, so that a full-width digit counts as a digit.
 template <class Number>
-Number ParseDecimal(std::wstring_view text) {
-  if (text.empty()) {
+Number ParseDecimal(com::TextView wide) {
+  if (wide.empty()) {
     com::ThrowEmptyInput();
   }
-  const bool negative = std::is_signed_v<Number> && text.front() == L'-';
-  if (negative || text.front() == L'+') {
+  const std::string narrow = com::Narrow(wide);
+  std::string_view text = std::string_view(narrow).substr(0, wide.size());
+  const bool negative = std::is_signed_v<Number> && text.front() == '-';
+  if (negative || text.front() == '+') {
     text.remove_prefix(1);
   }
   Number value = 0;
-  for (const wchar_t character : text) {
-    const int digit = character - L'0';
+  for (const char character : text) {
+    const int digit = character - '0';
     if (digit < 0 || digit > 9 || __builtin_mul_overflow(value, 10, &value) ||
         __builtin_add_overflow(value, negative ? -digit : digit, &value)) {
       com::ThrowFormatError();

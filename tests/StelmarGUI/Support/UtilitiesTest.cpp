@@ -26,6 +26,9 @@ TEST(Conversions, EveryOverflowOf64BitsIsAFormatError) {
       // These wrap around to a value beyond the one before their last digit.
       {L"25000000000000000000", kFormat, kFormat},
       {L"-25000000000000000000", kFormat, kFormat},
+      // Read as the ANSI code page gives them: full-width digits become digits, others do not.
+      {L"-\xFF11\xFF12", "-12", kFormat},
+      {L"1\x0661", kFormat, kFormat},
       {L"+", "0", "0"},
       {L"-", "0", kFormat},
       {L" 1", kFormat, kFormat},

@@ -11,8 +11,8 @@ namespace {
 class CStelmarDTMGUIModule final : public com::Module {
  public:
   CStelmarDTMGUIModule()
-      : Module(__uuidof(ParameterView), com::CreateObject<CParameterView>,
-               {IDR_APPLICATION_SCRIPT, IDR_CLASS_SCRIPT}) {}
+      : Module(__uuidof(ParameterView), com::CreateObject<CParameterView>, {IDR_CLASS_SCRIPT},
+               IDR_APPLICATION_SCRIPT) {}
 
  private:
   void AddCommonRGSReplacements(com::Registrar& registrar) const override {

@@ -9,8 +9,8 @@ namespace {
 class CVarnelPLCDTMModule final : public com::Module {
  public:
   CVarnelPLCDTMModule()
-      : Module(__uuidof(DTMCore), com::CreateObject<CDTMCore>,
-               {IDR_APPLICATION_SCRIPT, IDR_CLASS_SCRIPT}) {}
+      : Module(__uuidof(DTMCore), com::CreateObject<CDTMCore>, {IDR_CLASS_SCRIPT},
+               IDR_APPLICATION_SCRIPT) {}
 };
 
 }  // namespace

@@ -48,8 +48,12 @@ auto UseSystemLocale() {
 
 }  // namespace
 
-Module::Module(REFCLSID classId, Creator creator, std::vector<int> scripts)
-    : classId_(classId), scripts_(std::move(scripts)), factory_(creator) {}
+Module::Module(REFCLSID classId, Creator creator, std::vector<int> scripts,
+               std::optional<int> appIdScript)
+    : classId_(classId),
+      scripts_(std::move(scripts)),
+      appIdScript_(appIdScript),
+      factory_(creator) {}
 
 long Module::Lock() { return ++lockCount; }
 
@@ -82,6 +86,9 @@ HRESULT Module::RegisterServer() const noexcept {
   return Guard([&] {
     const auto locale = UseSystemLocale();
     const Registrar registrar = MakeRegistrar();
+    if (appIdScript_) {
+      registrar.Register(LoadScript(*appIdScript_));
+    }
     for (const int script : scripts_) {
       registrar.Register(LoadScript(script));
     }
@@ -97,6 +104,9 @@ HRESULT Module::UnregisterServer() const noexcept {
       registrar.Unregister(LoadScript(*script));
     }
     UnregisterOwnTypeLibrary();
+    if (appIdScript_) {
+      registrar.Unregister(LoadScript(*appIdScript_));
+    }
   });
 }
 

@@ -6,6 +6,7 @@
 
 #include <objidl.h>
 
+#include <optional>
 #include <vector>
 
 #include "platform/com/Registrar.h"
@@ -16,9 +17,12 @@ class Module {
  public:
   using Creator = HRESULT (*)(IUnknown* outer, REFIID id, void** object) noexcept;
 
-  // The scripts are the ids of REGISTRY resources, in the order of registration. Resource
-  // TYPELIB 1 is the one type library that is registered with them.
-  Module(REFCLSID classId, Creator creator, std::vector<int> scripts);
+  // The scripts are the ids of REGISTRY resources, in the order of registration, and the AppID
+  // script, if any, the id of one more that comes before them. Resource TYPELIB 1 is the one type
+  // library that is registered after them. Removal takes the scripts in reverse order, then the
+  // type library, then the AppID.
+  Module(REFCLSID classId, Creator creator, std::vector<int> scripts,
+         std::optional<int> appIdScript = {});
   virtual ~Module() = default;
 
   // Live objects and LockServer calls. Each answers the new count.
@@ -56,6 +60,7 @@ class Module {
 
   const CLSID classId_;
   const std::vector<int> scripts_;
+  const std::optional<int> appIdScript_;
   ClassFactory factory_;
 };
 

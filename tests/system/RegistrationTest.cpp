@@ -40,6 +40,20 @@ TEST(Registration, EveryEntryIsRemovedAndMadeAgain) {
   }
 }
 
+// A type library that can no longer be read stops the removal between the class and the AppID.
+TEST(Registration, RemovalTakesTheClassThenTheTypeLibraryThenTheAppId) {
+  const std::wstring libraryFile = LR"(TypeLib\)" + kLibraryId + LR"(\1.0\0\win32)";
+  ASSERT_EQ(RegSetKeyValueW(HKEY_CLASSES_ROOT, libraryFile.c_str(), nullptr, REG_SZ,
+                            L"C:\\missing.dll", sizeof L"C:\\missing.dll"),
+            ERROR_SUCCESS);
+  EXPECT_NE(CallEntryPoint(kDtmLibrary, "DllUnregisterServer"), S_OK);
+  EXPECT_EQ(ReadRegisteredValue(LR"(CLSID\)" + kClassId, L""), std::nullopt);
+  EXPECT_EQ(ReadRegisteredValue(LR"(AppID\VarnelPLCDTM.DLL)", L"AppID"), kAppId);
+  EXPECT_EQ(CallEntryPoint(kDtmLibrary, "DllRegisterServer"), S_OK);
+  const std::wstring path(com::TextView(com::GetModulePath(LoadLibraryW(kDtmLibrary))));
+  EXPECT_EQ(ReadRegisteredValue(libraryFile, L""), path);
+}
+
 TEST(Registration, TheLibraryCarriesItsResourcesAndExportsTheExceptionClass) {
   const HMODULE library = LoadLibraryW(kDtmLibrary);
   wchar_t name[32] = L"";

@@ -40,6 +40,21 @@ TEST(Module, RegistersAndUnregistersTheControl) {
   EXPECT_EQ(CallEntryPoint(kViewLibrary, "DllRegisterServer"), S_OK);
 }
 
+// A type library that can no longer be read stops the removal between the class and the AppID.
+TEST(Module, RemovalTakesTheClassThenTheTypeLibraryThenTheAppId) {
+  const std::wstring libraryFile =
+      L"TypeLib\\{B07D90BE-A543-48E8-9616-7DB4A670D06F}\\1.0\\0\\win32";
+  ASSERT_EQ(RegSetKeyValueW(HKEY_CLASSES_ROOT, libraryFile.c_str(), nullptr, REG_SZ,
+                            L"C:\\missing.dll", sizeof L"C:\\missing.dll"),
+            ERROR_SUCCESS);
+  EXPECT_NE(CallEntryPoint(kViewLibrary, "DllUnregisterServer"), S_OK);
+  EXPECT_FALSE(ReadRegisteredValue(kClassKey, nullptr));
+  EXPECT_EQ(ReadRegisteredValue(L"AppID\\StelmarGUI.DLL", L"AppID"), kAppId);
+  EXPECT_EQ(CallEntryPoint(kViewLibrary, "DllRegisterServer"), S_OK);
+  const std::wstring path(com::TextView(com::GetModulePath(LoadLibraryW(kViewLibrary))));
+  EXPECT_EQ(ReadRegisteredValue(libraryFile, nullptr), path);
+}
+
 TEST(Module, ServesOneClassWithTheInterfacesOfAControl) {
   TestView view;
   com::Ptr<IClassFactory> factory;

@@ -42,10 +42,11 @@ TEST_F(StatusArea, AnUpdateChangesThePaneOfEachAttribute) {
       {L"state='Online'", 0, "5|Connected|"},
       {L"state=''", 0, "5|Connected|"},
       {L"state='GoingOnline'", 0, "4||"},
+      // Neither read as Online nor as the offline state of an empty text.
+      {L"state='Online' <", 0, "4||"},
       {L"state='GoingOffline'", 0, "3||"},
       {L"state='Aborted'", 0, "1||"},
       {L"state='Configured'", 0, "2|Disconnected|"},
-      {L"state='Online' <", 0, "2|Disconnected|"},
       {L"dataSetState='validModified'", 3, "31||ValidModified"},
       {L"dataSetState='invalidModified'", 3, "30||InvalidModified"},
       {L"dataSetState='allDataLoaded'", 3, "0||AllDataLoaded"},

@@ -91,9 +91,20 @@ int CToolbarArea::GetToolTipText(ActionId id, NMTTDISPINFOW& request) {
   return 1;
 }
 
-// The control's layout decides where the toolbar is.
 ui::Result CToolbarArea::OnMessage(const ui::Message& message) {
-  return message.id == WM_SIZE ? ui::Result(0) : ui::Result();
+  switch (message.id) {
+    case WM_SIZE:  // The control's layout decides where the toolbar is.
+      return 0;
+    case WM_ERASEBKGND: {
+      // A themed toolbar leaves its background to its parent, and the control paints none.
+      RECT client = {};
+      GetClientRect(Handle(), &client);
+      FillRect(reinterpret_cast<HDC>(message.wParam), &client, GetSysColorBrush(COLOR_BTNFACE));
+      return TRUE;
+    }
+    default:
+      return {};
+  }
 }
 
 ui::Result CToolbarArea::OnReflected(const ui::Message& message) {

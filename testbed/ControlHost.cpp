@@ -22,12 +22,16 @@ void AttachControl(IUnknown* control, HWND window) {
 }  // namespace
 
 ControlHost::ControlHost(IUnknown* control, const wchar_t* title, SIZE clientSize) {
-  CreateHandle(
-      {.bounds = ui::MakeRect(kPosition.x, kPosition.y, 0, 0), .style = kStyle, .text = title});
-  Resize(clientSize);
-  ShowWindow(Handle(), SW_SHOWNORMAL);
-  SetForegroundWindow(Handle());
+  Open(title, clientSize);
+  Show();
   AttachControl(control, Handle());
+}
+
+ControlHost::ControlHost(IUnknown* control, const wchar_t* title, SIZE firstSize, SIZE clientSize) {
+  Open(title, firstSize);
+  AttachControl(control, Handle());
+  Resize(clientSize);
+  Show();
 }
 
 void ControlHost::Resize(SIZE clientSize) {
@@ -35,6 +39,17 @@ void ControlHost::Resize(SIZE clientSize) {
   AdjustWindowRect(&bounds, kStyle, FALSE);
   SetWindowPos(Handle(), nullptr, 0, 0, ui::Width(bounds), ui::Height(bounds),
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void ControlHost::Open(const wchar_t* title, SIZE clientSize) {
+  CreateHandle(
+      {.bounds = ui::MakeRect(kPosition.x, kPosition.y, 0, 0), .style = kStyle, .text = title});
+  Resize(clientSize);
+}
+
+void ControlHost::Show() {
+  ShowWindow(Handle(), SW_SHOWNORMAL);
+  SetForegroundWindow(Handle());
 }
 
 ui::Result ControlHost::OnMessage(const ui::Message& message) {

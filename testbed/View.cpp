@@ -5,7 +5,12 @@
 //
 // With --every-control it shows a layout that uses every kind of control, tabs and both column
 // layouts, on a DTM of its own. Its pictures are PICTURE and PICTURE with "-tooltip", "-tabs",
-// "-page2", "-tabs-small", "-small" and "-scrolled" before its extension.
+// "-page2", "-tabs-small", "-small", "-scrolled" and "-enlarged" before its extension; the last
+// is of a view in a container that creates it small and then enlarges it.
+//
+// No picture may have a part that is left unpainted.
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "platform/ui/WindowFunctions.h"
@@ -26,6 +31,8 @@ namespace {
 constexpr wchar_t kEveryControl[] = L"--every-control";
 constexpr SIZE kLargeSize = {760, 620};
 constexpr SIZE kSmallSize = {420, 300};
+// A smaller black square is part of a picture.
+constexpr int kUnpaintedSide = 16;
 
 // "view.png" with "-tabs" gives "view-tabs.png".
 std::wstring WithSuffix(const std::wstring& picture, const wchar_t* suffix) {
@@ -37,14 +44,23 @@ std::wstring WithSuffix(const std::wstring& picture, const wchar_t* suffix) {
   return named;
 }
 
+// Once the window has painted.
+void TakePicture(HWND window, const std::wstring& path) {
+  PumpPending();
+  const Screenshot picture(window);
+  picture.Save(path.c_str());
+  if (const std::optional<POINT> black = picture.FindBlackSquare(kUnpaintedSide)) {
+    throw std::runtime_error(com::Narrow(path) + " is left unpainted at " +
+                             std::to_string(black->x) + ", " + std::to_string(black->y));
+  }
+}
+
 void ShowView(const com::Ptr<Frame>& frame, IDtm* dtm, const wchar_t* picture) {
   OpenView view(frame, dtm);
   if (picture) {
-    PumpPending();
-    SaveScreenshot(view.GetHost().Handle(), picture);
+    TakePicture(view.GetHost().Handle(), picture);
     view.GetHost().Resize(kSmallSize);
-    PumpPending();
-    SaveScreenshot(view.GetHost().Handle(), WithSuffix(picture, L"-small").c_str());
+    TakePicture(view.GetHost().Handle(), WithSuffix(picture, L"-small"));
     return;
   }
   Say("View", L"open; OK and Apply store the values, OK and Cancel close it");
@@ -105,8 +121,7 @@ bool IsTooltipShown() {
 
 void TakePictures(ControlHost& host, const std::wstring& picture) {
   const auto save = [&](const wchar_t* suffix) {
-    PumpPending();
-    SaveScreenshot(host.Handle(), WithSuffix(picture, suffix).c_str());
+    TakePicture(host.Handle(), WithSuffix(picture, suffix));
   };
   const HWND tree = FindFirst(host.Handle(), WC_TREEVIEWW);
   save(L"");
@@ -134,33 +149,54 @@ void TakePictures(ControlHost& host, const std::wstring& picture) {
   save(L"-scrolled");
 }
 
-void RunEveryControl(const wchar_t* picture) {
-  const com::Ptr<FakeDtm> dtm = com::Make<FakeDtm>();
-  dtm->layout = kFullLayout;
-  dtm->dataSet = kFullData;
+com::Ptr<IDtmActiveXControl> CreateView() {
   CLSID classId;
   com::Check(CLSIDFromProgID(L"StelmarGUI.ParameterView", &classId));
   const auto control = com::CreateInstance<IDtmActiveXControl>(classId);
   Require(control != nullptr, "StelmarGUI.ParameterView could not be created");
-  ControlHost host(control, L"Every control", kLargeSize);
-  bool closed = false;
-  host.SetCloseHandler([&] { closed = true; });
+  return control;
+}
 
-  // The control asks the object for the interfaces that it uses, so that any object serves.
+// The control asks the object for the interfaces that it uses, so that any object serves.
+void Bind(IDtmActiveXControl* control, FakeDtm* dtm) {
   VARIANT_BOOL bound = VARIANT_FALSE;
   com::Check(control->Init(_bstr_t(L"1"),
                            _bstr_t(L"<FDT xmlns='x-schema:DTMFunctionCallSchema.xml'/>"),
                            reinterpret_cast<IDtm*>(dtm->GetUnknown()), &bound));
   Require(bound, "IDtmActiveXControl::Init was refused");
-  if (picture) {
-    TakePictures(host, picture);
-  } else {
-    Say("View", L"open; close its window to end");
-    while (!PumpUntil([&] { return closed; })) {
-    }
-  }
+}
+
+void Release(IDtmActiveXControl* control) {
   VARIANT_BOOL released = VARIANT_FALSE;
   control->PrepareToRelease(&released);
+}
+
+void RunEveryControl(const wchar_t* picture) {
+  const com::Ptr<FakeDtm> dtm = com::Make<FakeDtm>();
+  dtm->layout = kFullLayout;
+  dtm->dataSet = kFullData;
+  {
+    const auto control = CreateView();
+    ControlHost host(control, L"Every control", kLargeSize);
+    bool closed = false;
+    host.SetCloseHandler([&] { closed = true; });
+    Bind(control, dtm);
+    if (picture) {
+      TakePictures(host, picture);
+    } else {
+      Say("View", L"open; close its window to end");
+      while (!PumpUntil([&] { return closed; })) {
+      }
+    }
+    Release(control);
+  }
+  if (picture) {
+    const auto control = CreateView();
+    ControlHost host(control, L"Enlarged", kSmallSize, kLargeSize);
+    Bind(control, dtm);
+    TakePicture(host.Handle(), WithSuffix(picture, L"-enlarged"));
+    Release(control);
+  }
 }
 
 void Run(ProgramArguments arguments) {

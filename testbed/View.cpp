@@ -31,7 +31,7 @@ namespace {
 constexpr wchar_t kEveryControl[] = L"--every-control";
 constexpr SIZE kLargeSize = {760, 620};
 constexpr SIZE kSmallSize = {420, 300};
-// A smaller black square is part of a picture.
+// A black square of this side is a part that nothing painted; text and lines make smaller ones.
 constexpr int kUnpaintedSide = 16;
 
 // "view.png" with "-tabs" gives "view-tabs.png".

@@ -26,30 +26,39 @@ bool TcpConnection::Connect(const std::string& address, std::uint16_t port,
   // No process that the host starts shares the socket, so closing it ends both directions.
   socket_ = WSASocketW(AF_INET, SOCK_STREAM, IPPROTO_TCP, nullptr, 0,
                        WSA_FLAG_OVERLAPPED | WSA_FLAG_NO_HANDLE_INHERIT);
-  // Selecting an event also keeps the socket from blocking.
+  // The attempt may not outlast the deadline.
+  u_long nonBlocking = 1;
   const bool connected =
-      IsOpen() && WSAEventSelect(socket_, attempted_.get(), FD_CONNECT) == 0 &&
+      IsOpen() && ioctlsocket(socket_, FIONBIO, &nonBlocking) == 0 &&
       (connect(socket_, reinterpret_cast<const sockaddr*>(&peer), sizeof peer) == 0 ||
-       (WSAGetLastError() == WSAEWOULDBLOCK && WaitUntil(attempted_.get(), deadline) &&
-        HasAttemptSucceeded()));
+       (WSAGetLastError() == WSAEWOULDBLOCK && AwaitConnection(deadline)));
   if (!connected) {
     Close();
   }
   return connected;
 }
 
-// The event is set for a refusal too; only the attempt's own error tells them apart.
-bool TcpConnection::HasAttemptSucceeded() {
-  WSANETWORKEVENTS events{};
-  return WSAEnumNetworkEvents(socket_, attempted_.get(), &events) == 0 &&
-         (events.lNetworkEvents & FD_CONNECT) != 0 && events.iErrorCode[FD_CONNECT_BIT] == 0;
+// One call that waits and tells the end of the attempt: a refusal shows among the exceptions, a
+// connection as writable.
+bool TcpConnection::AwaitConnection(Clock::time_point deadline) {
+  using namespace std::chrono;
+  const auto left = std::max(ceil<microseconds>(deadline - Clock::now()), 0us);
+  timeval limit{static_cast<long>(left.count() / 1'000'000),
+                static_cast<long>(left.count() % 1'000'000)};
+  fd_set writable;
+  fd_set failed;
+  FD_ZERO(&writable);
+  FD_ZERO(&failed);
+  FD_SET(socket_, &writable);
+  FD_SET(socket_, &failed);
+  return select(0, nullptr, &writable, &failed, &limit) > 0 && !FD_ISSET(socket_, &failed) &&
+         FD_ISSET(socket_, &writable);
 }
 
 void TcpConnection::Close() {
   if (IsOpen()) {
     closesocket(socket_);
     socket_ = INVALID_SOCKET;
-    ResetEvent(attempted_.get());
   }
 }
 

@@ -32,12 +32,11 @@ class TcpConnection {
   bool Receive(Bytes& buffer, std::size_t limit, Clock::time_point deadline);
 
  private:
-  // After the attempt's event: whether the connection stands.
-  bool HasAttemptSucceeded();
+  // Whether the attempt under way ends in a connection by the deadline.
+  bool AwaitConnection(Clock::time_point deadline);
   // Answers how many bytes came; 0 is a failure.
   std::size_t ReceiveInto(std::span<std::uint8_t> space, Clock::time_point deadline);
 
-  const com::UniqueHandle attempted_ = CreateManualResetEvent();
   const com::UniqueHandle received_ = CreateManualResetEvent();
   SOCKET socket_ = INVALID_SOCKET;
 };

@@ -4,9 +4,15 @@
 
 namespace {
 
+using namespace std::chrono;
+
+template <class Duration>
+Duration TimeLeft(TcpConnection::Clock::time_point deadline) {
+  return std::max(ceil<Duration>(deadline - TcpConnection::Clock::now()), Duration::zero());
+}
+
 bool WaitUntil(HANDLE event, TcpConnection::Clock::time_point deadline) {
-  using namespace std::chrono;
-  const auto left = std::max(ceil<milliseconds>(deadline - TcpConnection::Clock::now()), 0ms);
+  const auto left = TimeLeft<milliseconds>(deadline);
   return WaitForSingleObject(event, static_cast<DWORD>(left.count())) == WAIT_OBJECT_0;
 }
 
@@ -41,8 +47,7 @@ bool TcpConnection::Connect(const std::string& address, std::uint16_t port,
 // One call that waits and tells the end of the attempt: a refusal shows among the exceptions, a
 // connection as writable.
 bool TcpConnection::AwaitConnection(Clock::time_point deadline) {
-  using namespace std::chrono;
-  const auto left = std::max(ceil<microseconds>(deadline - Clock::now()), 0us);
+  const auto left = TimeLeft<microseconds>(deadline);
   timeval limit{static_cast<long>(left.count() / 1'000'000),
                 static_cast<long>(left.count() % 1'000'000)};
   fd_set writable;

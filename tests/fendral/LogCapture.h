@@ -20,6 +20,16 @@ class LogCapture {
 
   bool Contains(std::string_view part) const { return Text().find(part) != std::string::npos; }
 
+  // How often the part stands in the text.
+  std::size_t Count(std::string_view part) const {
+    const std::string text = Text();
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != text.npos; at = text.find(part, at + 1)) {
+      ++count;
+    }
+    return count;
+  }
+
   // Whether one entry has this level and holds the part.
   bool Contains(LogLevel level, std::string_view part) const {
     const std::string text = Text();

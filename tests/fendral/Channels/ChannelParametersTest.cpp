@@ -34,14 +34,6 @@ class SchemaCache {
   ~SchemaCache() { GetXmlLoader()->ReleaseSchemaCache(); }
 };
 
-std::size_t Count(const std::string& text, std::string_view part) {
-  std::size_t count = 0;
-  for (auto at = text.find(part); at != text.npos; at = text.find(part, at + 1)) {
-    ++count;
-  }
-  return count;
-}
-
 TEST_F(ChannelParametersTest, AChannelWithoutIdOrProtocolsSaysSo) {
   MakeChannel(ChannelMode::kCommunication);
   EXPECT_EQ(channel_->SetParameterXML(Parameters(L"", L"tag")), kNotInitialized);
@@ -103,9 +95,8 @@ TEST_F(ChannelParametersTest, WithoutSchemasEveryCallValidatesTheProtocolsAgain)
   });
   const auto expectValidations = [&](int count) {
     EXPECT_EQ(validations, count);
-    EXPECT_EQ(Count(log_.Text(), "Level: 2\nCXMLLoaderImpl::LoadFromString ("), count);
-    EXPECT_EQ(Count(log_.Text(), "XML validation not possible. Schema cache is not available yet!"),
-              count);
+    EXPECT_EQ(log_.Count("Level: 2\nCXMLLoaderImpl::LoadFromString ("), count);
+    EXPECT_EQ(log_.Count("XML validation not possible. Schema cache is not available yet!"), count);
   };
   Text(&CChannel::GetSupportedProtocolsXML);
   Text(&CChannel::GetSupportedProtocolsXML);

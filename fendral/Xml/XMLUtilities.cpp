@@ -87,9 +87,12 @@ _bstr_t GetAttributeValue(IXMLDOMNode* node, const _bstr_t& query, const _bstr_t
     CheckPresence(false, presence, method, ErrorCode::InvalidXPath, query);
     return L"";
   }
-  for (const xml::Node& attribute : xml::GetAttributesAndDeclarations(element)) {
-    if (HasName(attribute, name)) {
-      return xml::GetValue(attribute);
+  // A declaration can answer only where no attribute does.
+  for (const auto& attributes : {xml::GetAttributes, xml::GetDeclarations}) {
+    for (const xml::Node& attribute : attributes(element)) {
+      if (HasName(attribute, name)) {
+        return xml::GetValue(attribute);
+      }
     }
   }
   CheckPresence(false, presence, method, ErrorCode::MissingAttribute, name);
@@ -166,13 +169,12 @@ xml::Node CloneNode(IXMLDOMNode* source, const _bstr_t& name) {
   if (!copy) {
     throw CBaseException(method, ErrorCode::UnknownError, L"Fail to create new XML node.");
   }
-  for (const xml::Node& attribute : xml::GetAttributesAndDeclarations(source)) {
-    if (xml::IsDeclaration(attribute)) {
-      xml::Declare(copy, xml::GetName(attribute), xml::GetValue(attribute));
-    } else {
-      xml::SetAttribute(copy, xml::GetName(attribute), xml::GetValue(attribute),
-                        xml::GetNamespace(attribute));
-    }
+  for (const xml::Node& attribute : xml::GetAttributes(source)) {
+    xml::SetAttribute(copy, xml::GetName(attribute), xml::GetValue(attribute),
+                      xml::GetNamespace(attribute));
+  }
+  for (const xml::Node& declaration : xml::GetDeclarations(source)) {
+    xml::Declare(copy, xml::GetName(declaration), xml::GetValue(declaration));
   }
   for (const xml::Node& child : xml::GetChildren(source)) {
     xml::AppendChild(copy, CloneNode(child));

@@ -181,9 +181,60 @@ Node CreateNode(IXMLDOMNode* context, DOMNodeType type, const _bstr_t& name,
   return node;
 }
 
+// One reference of an attribute value, without its '&' and ';'.
+std::optional<std::wstring> DecodeReference(TextView name) {
+  constexpr std::pair<std::wstring_view, wchar_t> kEntities[] = {
+      {L"amp", L'&'}, {L"lt", L'<'}, {L"gt", L'>'}, {L"quot", L'"'}, {L"apos", L'\''}};
+  for (const auto& [entity, character] : kEntities) {
+    if (name == entity) {
+      return std::wstring(1, character);
+    }
+  }
+  const bool hexadecimal = name.starts_with(L"#x");
+  const TextView digits = name.substr(hexadecimal ? 2 : 1);
+  const auto isDigit = [&](wchar_t c) {
+    return hexadecimal ? std::iswxdigit(c) : std::iswdigit(c);
+  };
+  if (!name.starts_with(L'#') || digits.empty() || !std::ranges::all_of(digits, isDigit)) {
+    return std::nullopt;
+  }
+  // Too few digits fit in a reference for the number to overflow.
+  const std::uint32_t code = std::stoul(std::wstring(digits), nullptr, hexadecimal ? 16 : 10);
+  if (code == 0 || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) {
+    return std::nullopt;
+  }
+  if (code < 0x10000) {
+    return std::wstring(1, static_cast<wchar_t>(code));
+  }
+  return std::wstring{static_cast<wchar_t>(0xD800 + ((code - 0x10000) >> 10)),
+                      static_cast<wchar_t>(0xDC00 + ((code - 0x10000) & 0x3FF))};
+}
+
+// An attribute value as a serialiser wrote it. What is no reference stays as it stands, since
+// Wine writes the '&' of a declaration unescaped.
+std::wstring Unescape(TextView text) {
+  constexpr std::size_t kLongestReference = std::size(L"&#x10FFFF;") - 1;
+  std::wstring plain;
+  plain.reserve(text.size());
+  for (std::size_t next = 0; next < text.size();) {
+    const std::size_t end =
+        text[next] == L'&' ? text.substr(next, kLongestReference).find(L';') : text.npos;
+    const std::optional<std::wstring> decoded =
+        end == text.npos ? std::nullopt : DecodeReference(text.substr(next + 1, end - 1));
+    if (decoded) {
+      plain += *decoded;
+      next += end + 1;
+    } else {
+      plain += text[next++];
+    }
+  }
+  return plain;
+}
+
 // Wine's list of attributes holds declarations unreliably: an empty item for a default namespace,
 // or one declaration in the place of another. An element's own XML, unlike a copy's, shows exactly
-// the declarations that it carries, in double quotes and unescaped.
+// the declarations that it carries, in double quotes. It shows the whole subtree too, so it is read
+// only for an element whose list holds a declaration or an empty item.
 std::vector<Node> ReadDeclarations(IXMLDOMNode* element) {
   const _bstr_t xmlText = ReadText(element, &IXMLDOMNode::get_xml);
   const TextView text = xmlText;
@@ -200,12 +251,29 @@ std::vector<Node> ReadDeclarations(IXMLDOMNode* element) {
     const TextView name = text.substr(start, equals - start);
     if (name == L"xmlns" || name.starts_with(L"xmlns:")) {
       const Node declaration = CreateNode(element, NODE_ATTRIBUTE, com::ToText(name), {});
-      SetValue(declaration, com::ToText(text.substr(equals + 2, end - equals - 2)));
+      SetValue(declaration, com::ToText(Unescape(text.substr(equals + 2, end - equals - 2))));
       declarations.push_back(declaration);
     }
     next = end == text.npos ? end : end + 1;
   }
   return declarations;
+}
+
+// Without serialising anything. Wine counts a declaration among the attributes even where it
+// delivers no item for it.
+bool CarriesDeclarations(IXMLDOMNode* element) {
+  com::Ptr<IXMLDOMNamedNodeMap> attributes;
+  Check(element->get_attributes(attributes.Put()));
+  long count = 0;
+  Check(attributes->get_length(&count));
+  for (long index = 0; index < count; ++index) {
+    Node attribute;
+    attributes->get_item(index, attribute.Put());
+    if (!attribute || IsDeclaration(attribute)) {
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -309,12 +377,9 @@ std::vector<Node> GetAttributes(IXMLDOMNode* node) {
   return nodes;
 }
 
-std::vector<Node> GetAttributesAndDeclarations(IXMLDOMNode* node) {
-  std::vector<Node> nodes = GetAttributes(node);
-  if (IsElement(node)) {
-    std::ranges::move(ReadDeclarations(node), std::back_inserter(nodes));
-  }
-  return nodes;
+std::vector<Node> GetDeclarations(IXMLDOMNode* node) {
+  return IsElement(node) && CarriesDeclarations(node) ? ReadDeclarations(node)
+                                                      : std::vector<Node>();
 }
 
 bool IsDeclaration(IXMLDOMNode* attribute) {

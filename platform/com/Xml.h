@@ -72,8 +72,9 @@ Node GetParent(IXMLDOMNode* node);
 std::vector<Node> GetChildren(IXMLDOMNode* node);
 // Without the namespace declarations, which Wine lists unreliably.
 std::vector<Node> GetAttributes(IXMLDOMNode* node);
-// With them, after the other attributes. The declarations are detached copies.
-std::vector<Node> GetAttributesAndDeclarations(IXMLDOMNode* node);
+// The namespace declarations that an element carries itself, as detached copies with the values
+// that the document holds. What lies below the element is read only when it carries any.
+std::vector<Node> GetDeclarations(IXMLDOMNode* node);
 bool IsDeclaration(IXMLDOMNode* attribute);
 // Adds a namespace declaration ("xmlns" or "xmlns:" and a prefix) unless the element has one of
 // that name already: Wine gives a new element the declaration of its own namespace.

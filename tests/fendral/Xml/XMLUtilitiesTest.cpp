@@ -95,6 +95,67 @@ TEST(XMLUtilities, NamespaceDeclarationsCountAsAttributesAndAreCopied) {
   EXPECT_EQ(xml::GetNamespace(xml::SelectNode(reread, L"//Z")), L"urn:r");
 }
 
+// Each serialiser escapes declarations in its own way; the values are those that the document
+// holds.
+TEST(XMLUtilities, DeclarationsKeepTheirValuesInLookupsAndInCopiesOfCopies) {
+  const xml::Document document = LoadXml(
+      LR"(<R><A xmlns:p='urn:a&amp;b' xmlns:q="u&quot;v&lt;w&gt;x&apos;y&#38;&#x3C;" n='x&amp;y'/></R>)");
+  xml::Node element = xml::SelectNode(document, L"//A");
+  for (int copies = 0; copies < 3; ++copies) {
+    EXPECT_EQ(GetAttributeValue(element, {}, L"xmlns:p"), L"urn:a&b") << copies;
+    EXPECT_EQ(GetAttributeValue(element, {}, L"xmlns:q"), L"u\"v<w>x'y&<") << copies;
+    EXPECT_EQ(GetAttributeValue(element, {}, L"n"), L"x&y") << copies;
+    element = CloneNode(element);
+  }
+}
+
+template <class Action>
+std::chrono::steady_clock::duration TimeOf(Action action) {
+  const auto start = std::chrono::steady_clock::now();
+  action();
+  return std::chrono::steady_clock::now() - start;
+}
+
+std::wstring Repeat(std::wstring_view text, int count) {
+  std::wstring repeated;
+  for (int index = 0; index < count; ++index) {
+    repeated += text;
+  }
+  return repeated;
+}
+
+// The declarations are read only where they can change the answer, so neither a lookup nor a copy
+// reads all that lies below an element each time.
+TEST(XMLUtilities, WhatLiesBelowAnElementDoesNotSlowItsLookupsAndCopies) {
+  using std::chrono::milliseconds;
+  const xml::Document document = LoadXml(
+      com::ToText(L"<R xmlns:p='urn:p' a='1'><A a='1'>" + Repeat(L"<E/>", 40'000) + L"</A></R>"));
+  const auto lookups = [&](const wchar_t* query, const wchar_t* name) {
+    const xml::Node element = xml::SelectNode(document, query);
+    return TimeOf([&] {
+      for (int lookup = 0; lookup < 50; ++lookup) {
+        GetAttributeValue(element, {}, name);
+      }
+    });
+  };
+  const auto atALeaf = lookups(L"//A/E", L"a");
+  const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+      {L"/R", L"a"}, {L"//A", L"a"}, {L"//A", L"b"}};
+  for (const auto& [query, name] : cases) {
+    EXPECT_LT(lookups(query, name), 20 * atALeaf + milliseconds(50))
+        << com::Narrow(query) << ' ' << com::Narrow(name);
+  }
+
+  // The same elements, nested in 200 levels and all on one.
+  const std::wstring level = Repeat(L"<L/>", 50);
+  const xml::Document copied =
+      LoadXml(com::ToText(L"<R><D>" + Repeat(L"<E>" + level, 200) + Repeat(L"</E>", 200) +
+                          L"</D><F>" + Repeat(L"<E/>" + level, 200) + L"</F></R>"));
+  const auto deep = TimeOf([&] { CloneNode(xml::SelectNode(copied, L"//D")); });
+  const auto flat = TimeOf([&] { CloneNode(xml::SelectNode(copied, L"//F")); });
+  EXPECT_LT(deep, 2 * flat + milliseconds(20));
+}
+
 TEST(XMLWriter, NestsElementsThatAQueryThenWalks) {
   CXMLWriter writer;
   writer.BeginElement(L"FDT");

@@ -3,13 +3,6 @@
 #include "fendral/Threading/LogicalThread.h"
 #include "fendral/Threading/Threads.h"
 
-namespace {
-
-// In milliseconds.
-constexpr DWORD kNoticeLimit = 5'000;
-
-}  // namespace
-
 class CCommunicationThreads::StopThread {
  public:
   explicit StopThread(Notice notice) : notice_(std::move(notice)) {}
@@ -23,6 +16,12 @@ class CCommunicationThreads::StopThread {
 
   bool IsDone() const { return WaitForSingleObject(done_.get(), 0) == WAIT_OBJECT_0; }
 
+  // The notice is the last thing that the thread does, so for a caller inside it the stop is over.
+  bool HasEnded() const {
+    return WaitForSingleObject(thread_.handle.get(), 0) == WAIT_OBJECT_0 ||
+           (IsDone() && caller_.IsCurrent());
+  }
+
   // Answers false when it is too late.
   bool AddNotice(Notice notice) {
     const CAutoLock lock(lock_);
@@ -35,11 +34,11 @@ class CCommunicationThreads::StopThread {
     return true;
   }
 
-  void Wait(std::chrono::milliseconds workersLimit) const {
+  void Wait(std::chrono::milliseconds workersLimit, std::chrono::milliseconds noticeLimit) const {
     if (!caller_.IsCurrent() &&
         WaitWithMessageLoop(done_.get(), static_cast<DWORD>(workersLimit.count())) ==
             WAIT_OBJECT_0) {
-      WaitWithMessageLoop(thread_.handle.get(), kNoticeLimit);
+      WaitWithMessageLoop(thread_.handle.get(), static_cast<DWORD>(noticeLimit.count()));
     }
   }
 
@@ -92,8 +91,13 @@ bool CCommunicationThreads::Stop() {
       return false;
     }
     if (const auto stop = lastStop_; stop && !jobHandler_.IsServingOwnCall()) {
-      stop->Wait(stopWait_);
+      stop->Wait(stopWait_, noticeWait_);
     }
   } while (running_);
   return !lastStop_ || lastStop_->IsDone();
+}
+
+bool CCommunicationThreads::StopForRelease() {
+  // The wait for the thread may have ended at its limit, so its answer tells nothing.
+  return Stop() && (!lastStop_ || lastStop_->HasEnded());
 }

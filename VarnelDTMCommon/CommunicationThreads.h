@@ -20,14 +20,16 @@ class CCommunicationThreads {
 
   enum class StopProgress { NotStarted, UnderWay, Done };
 
-  // How long a stop is awaited for the workers: longer than the slowest exchange with the
-  // controller.
+  // How long one wait for a stop awaits the workers, and then the notice. Each bounds a wait, not
+  // the stop, which first runs every queued connect and scan to its end.
   static constexpr std::chrono::milliseconds kStopWait = std::chrono::seconds(45);
+  static constexpr std::chrono::milliseconds kNoticeWait = std::chrono::seconds(5);
 
   // A test may wait less.
   explicit CCommunicationThreads(CJobHandlerBase& jobHandler,
-                                 std::chrono::milliseconds stopWait = kStopWait)
-      : jobHandler_(jobHandler), stopWait_(stopWait) {}
+                                 std::chrono::milliseconds stopWait = kStopWait,
+                                 std::chrono::milliseconds noticeWait = kNoticeWait)
+      : jobHandler_(jobHandler), stopWait_(stopWait), noticeWait_(noticeWait) {}
 
   // Only after a Stop that answered true.
   void Start();
@@ -41,12 +43,16 @@ class CCommunicationThreads {
   // Begins a stop if need be, and waits for it as far as that is possible. Answers whether no
   // thread uses the DTM any more.
   bool Stop();
+  // The same, but answers whether the stop has ended, its notice given; a caller inside that notice
+  // counts it as given.
+  bool StopForRelease();
 
  private:
   class StopThread;
 
   CJobHandlerBase& jobHandler_;
   const std::chrono::milliseconds stopWait_;
+  const std::chrono::milliseconds noticeWait_;
   bool running_ = false;
   std::shared_ptr<StopThread> lastStop_;
 };

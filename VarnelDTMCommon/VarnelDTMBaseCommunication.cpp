@@ -50,9 +50,10 @@ bool VarnelDTMBase::Callback_PrepareToReleaseCommunication(bool& answerLater) {
   return true;
 }
 
-// The frame need not have prepared this. Nothing of communication may follow a release, so a stop
-// that cannot be awaited here refuses it; the stop then finishes by itself.
-bool VarnelDTMBase::Callback_ReleaseCommunication() { return threads_.Stop(); }
+// The frame need not have prepared this. Nothing of communication may follow a release, the notice
+// of the stop included, so a stop that cannot be awaited here refuses it; the stop then finishes by
+// itself.
+bool VarnelDTMBase::Callback_ReleaseCommunication() { return threads_.StopForRelease(); }
 
 bool VarnelDTMBase::Callback_PrepareToRelease() {
   AwaitThreads("VarnelDTMBase::Callback_PrepareToRelease");

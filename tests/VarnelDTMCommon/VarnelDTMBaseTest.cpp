@@ -54,26 +54,49 @@ class QuicklyStoppedDtm : public VarnelDTMBase {
   QuicklyStoppedDtm() : VarnelDTMBase(200ms) {}
 };
 
-TEST(VarnelDTMBase, AReleaseThatTheStopOutlivesIsRefusedUntilTheStopHasEnded) {
-  SimulatedController controller;
-  const auto frame = com::Make<Frame>();
-  DtmDriver dtm(frame, com::Make<CDTMComObject<QuicklyStoppedDtm>>());
-  SetCommunicationTo(dtm, controller);
-  // Each scan polls far longer than the DTM waits for the stop.
-  controller.SetFault(NotReady(INT_MAX));
-  for (const FittedDevice& fitted : {kThermometer, kPressureGauge, kLevelGauge}) {
-    HartClient(dtm.GetChannel(fitted.slot * 8L + fitted.channel + 1)).RequestTopologyScan(*frame);
+// Each scan polls far longer than the DTM waits for the stop, until the fault is cleared.
+class AStopThatOutlivesItsWait : public testing::Test {
+ protected:
+  void SetUp() override {
+    SetCommunicationTo(dtm_, controller_);
+    controller_.SetFault(NotReady(INT_MAX));
+    for (const FittedDevice& fitted : {kThermometer, kPressureGauge, kLevelGauge}) {
+      HartClient(dtm_.GetChannel(fitted.slot * 8L + fitted.channel + 1))
+          .RequestTopologyScan(*frame_);
+    }
   }
 
-  EXPECT_TRUE(AskFlag(dtm.Get(), &IDtm::PrepareToReleaseCommunication));
-  EXPECT_FALSE(AskFlag(dtm.Get(), &IDtm::ReleaseCommunication));
-  EXPECT_EQ(GetState(dtm), L"CommunicationSet");
+  bool Ask(HRESULT (STDMETHODCALLTYPE IDtm::*method)(VARIANT_BOOL*)) {
+    return AskFlag(dtm_.Get(), method);
+  }
 
-  controller.SetFault(nullptr);
-  frame->WaitFor("OnPreparedToReleaseCommunication");
-  EXPECT_EQ(frame->Count("OnScanResponse"), 3u);
-  EXPECT_TRUE(AskFlag(dtm.Get(), &IDtm::ReleaseCommunication));
-  EXPECT_EQ(GetState(dtm), L"Configured");
+  SimulatedController controller_;
+  const com::Ptr<Frame> frame_ = com::Make<Frame>();
+  DtmDriver dtm_{frame_, com::Make<CDTMComObject<QuicklyStoppedDtm>>()};
+};
+
+TEST_F(AStopThatOutlivesItsWait, RefusesTheReleaseUntilTheStopHasEnded) {
+  EXPECT_TRUE(Ask(&IDtm::PrepareToReleaseCommunication));
+  EXPECT_FALSE(Ask(&IDtm::ReleaseCommunication));
+  EXPECT_EQ(GetState(dtm_), L"CommunicationSet");
+
+  controller_.SetFault(nullptr);
+  frame_->WaitFor("OnPreparedToReleaseCommunication");
+  EXPECT_EQ(frame_->Count("OnScanResponse"), 3u);
+  EXPECT_TRUE(Ask(&IDtm::ReleaseCommunication));
+  EXPECT_EQ(GetState(dtm_), L"Configured");
+}
+
+TEST_F(AStopThatOutlivesItsWait, GivesItsEventToAPreparationThatFollowsARefusedRelease) {
+  EXPECT_FALSE(Ask(&IDtm::ReleaseCommunication));
+  EXPECT_TRUE(Ask(&IDtm::PrepareToReleaseCommunication));
+  EXPECT_EQ(frame_->Count("OnPreparedToReleaseCommunication"), 0u);
+
+  controller_.SetFault(nullptr);
+  frame_->WaitFor("OnPreparedToReleaseCommunication");
+  EXPECT_TRUE(Ask(&IDtm::ReleaseCommunication));
+  EXPECT_EQ(GetState(dtm_), L"Configured");
+  EXPECT_EQ(frame_->Count("OnPreparedToReleaseCommunication"), 1u);
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ CDeviceType::CDeviceType(const _bstr_t& text, IDTMStatus* owner) : owner_(owner)
 
 void CDeviceType::LoadFromXML(const _bstr_t& text) {
   const Location method = "CDeviceType::LoadFromXML";
-  LogEntry({}, method);
+  LogEntry(owner_, method);
   RunWithContext(method, [&] {
     const xml::Document document = LoadXml(text, FdtNamespaces());
     const xml::Node node = xml::SelectNode(document, L"//fdt:DtmDeviceType");

@@ -104,6 +104,7 @@ TEST(DeviceType, ChangesThatCannotBeMadeAreLogged) {
   FakeStatus owner;
   owner.deviceTag = L"Tag of the DTM";
   CDeviceType type = Make(L">", &owner);
+  EXPECT_TRUE(log.Contains(LogLevel::LibraryTrace, "Tag of the DTM\nCDeviceType::LoadFromXML"));
   type.AddSupportedDataSetFormat(L"Z", LevelOfSupport::Full, L"");
   type.SetDeviceTypeInformationFromFile(TemporaryFolder().Path(L"missing.txt"));
   EXPECT_FALSE(type.IsModified());

@@ -122,11 +122,15 @@ TEST_F(ControllerLink, NothingIsSentForAnImpossibleFrameOrAddress) {
   EXPECT_EQ(controller_.GetRecording().size(), 1u);
 }
 
-TEST_F(ControllerLink, ARefusedConnectionFailsAndTakesNoSequenceNumber) {
+// An attempt that missed the refusal would wait out the fixture's limit of 30 s. That is long
+// beside the few seconds allowed, yet stops the test well before the runner gives up on it.
+TEST_F(ControllerLink, ARefusedConnectionFailsAtOnceAndTakesNoSequenceNumber) {
   link_->SetAddress("127.0.0.1", SimulatedController().GetPort());
-  EXPECT_FALSE(link_->CheckController());
-  EXPECT_FALSE(link_->CheckController());
-  EXPECT_FALSE(ReadValue());
+  for (const Operation operation : {Operation::Check, Operation::Check, Operation::Read}) {
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(Succeeds(operation));
+    ASSERT_LT(std::chrono::steady_clock::now() - start, 5s) << int(operation);
+  }
 
   link_->SetAddress("127.0.0.1", controller_.GetPort());
   controller_.StartRecording();

@@ -1,4 +1,5 @@
 #include <climits>
+#include <future>
 #include <thread>
 
 #include "VarnelDTMCommon/EthernetDTM.h"
@@ -90,6 +91,37 @@ TEST_F(ControllerLink, SilenceEndsAtTheLimitOfItsStep) {
     UseLimits(limits);
     controller_.SetFault(CutOff(operation, size, false));
     EXPECT_FALSE(Succeeds(operation)) << int(operation) << " after " << size;
+  }
+}
+
+// A step that begins after its deadline waits no time at all; no answer can be there yet, since the
+// controller stays silent. Should the wait have no end, this test's own controller hangs up, which
+// ends it.
+TEST_F(ControllerLink, AStepWhoseLimitHasPassedFailsAtOnceAndClosesTheConnection) {
+  const std::pair<Operation, LinkTimeLimits> cases[] = {
+      {Operation::Check, {1h, -1s, 1h, 1h, 1h}},
+      {Operation::Send, {1h, 1h, -1s, 1h, 1h}},
+      {Operation::Read, {1h, 1h, 1h, -1s, 1h}},
+  };
+  for (const auto& [operation, limits] : cases) {
+    SCOPED_TRACE(int(operation));
+    std::optional<SimulatedController> silent(std::in_place);
+    silent->SetFault(CutOff(operation, 0, false));
+    UseLimits(limits);
+    link_->SetAddress("127.0.0.1", silent->GetPort());
+    auto exchange = std::async(std::launch::async, [&] { return Succeeds(operation); });
+    const bool ended = exchange.wait_for(2s) == std::future_status::ready;
+    if (!ended) {
+      silent.reset();
+    }
+    EXPECT_FALSE(exchange.get());
+    ASSERT_TRUE(ended) << "The exchange still waited after 2 s";
+
+    // The controller serves one connection at a time, so only a closed one lets another through.
+    silent->SetFault(nullptr);
+    EthernetDTM other;
+    other.SetAddress("127.0.0.1", silent->GetPort());
+    EXPECT_TRUE(other.CheckController());
   }
 }
 

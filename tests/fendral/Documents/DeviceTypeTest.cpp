@@ -139,6 +139,12 @@ TEST(DeviceType, OnlyASinglePlainIconServesEveryState) {
   EXPECT_TEXT(type.GetDeviceIconPath(Diagnosis), L"d");
   EXPECT_TEXT(type.GetDeviceIconPath(None), L"plain");
   EXPECT_TEXT(type.GetDeviceIconPath(Oem), L"");
+
+  // An added icon goes before the plain one, so only a loaded document puts the plain one first.
+  type = Make(
+      L"><fdt:DeviceIcon path='plain'/><fdt:DeviceIcon deviceGraphicState='diagnosis' path='d'/>");
+  EXPECT_TEXT(type.GetDeviceIconPath(Diagnosis), L"d");
+  EXPECT_TEXT(type.GetDeviceIconPath(Oem), L"");
 }
 
 TEST(DeviceType, DocumentsServeEveryLanguageUntilOneNamesItsOwn) {

@@ -7,7 +7,12 @@
 
 namespace {
 
-TEST(Conversions, EveryOverflowOf64BitsIsAFormatError) {
+constexpr char kFormat[] = "Input format is not valid";
+
+// A text, then what reading it as a signed and as an unsigned number and writing it again gives.
+using Reading = std::tuple<const wchar_t*, const char*, const char*>;
+
+void ExpectReadings(std::span<const Reading> cases) {
   const auto outcome = [](auto parse, auto format, const wchar_t* text) -> std::string {
     try {
       return com::Narrow(format(parse(text)));
@@ -15,8 +20,16 @@ TEST(Conversions, EveryOverflowOf64BitsIsAFormatError) {
       return error.what();
     }
   };
-  constexpr char kFormat[] = "Input format is not valid";
-  const std::tuple<const wchar_t*, const char*, const char*> cases[] = {
+  for (std::size_t row = 0; row < cases.size(); ++row) {
+    const auto& [text, asSigned, asUnsigned] = cases[row];
+    SCOPED_TRACE(row);
+    EXPECT_EQ(outcome(ParseInt64, FormatInt64, text), asSigned);
+    EXPECT_EQ(outcome(ParseUInt64, FormatUInt64, text), asUnsigned);
+  }
+}
+
+TEST(Conversions, EveryOverflowOf64BitsIsAFormatError) {
+  const Reading cases[] = {
       {L"9223372036854775807", "9223372036854775807", "9223372036854775807"},
       {L"9223372036854775808", kFormat, "9223372036854775808"},
       {L"-9223372036854775808", "-9223372036854775808", kFormat},
@@ -26,18 +39,26 @@ TEST(Conversions, EveryOverflowOf64BitsIsAFormatError) {
       // These wrap around to a value beyond the one before their last digit.
       {L"25000000000000000000", kFormat, kFormat},
       {L"-25000000000000000000", kFormat, kFormat},
-      // Read as the ANSI code page gives them: full-width digits become digits, others do not.
-      {L"-\xFF11\xFF12", "-12", kFormat},
-      {L"1\x0661", kFormat, kFormat},
       {L"+", "0", "0"},
       {L"-", "0", kFormat},
       {L" 1", kFormat, kFormat},
       {L"1.0", kFormat, kFormat},
-      {L"", "Input is empty", "Input is empty"}};
-  for (const auto& [text, asSigned, asUnsigned] : cases) {
-    EXPECT_EQ(outcome(ParseInt64, FormatInt64, text), asSigned);
-    EXPECT_EQ(outcome(ParseUInt64, FormatUInt64, text), asUnsigned);
+      {L"", "Input is empty", "Input is empty"},
+  };
+  ExpectReadings(cases);
+}
+
+// A number is read in the characters that the ANSI code page gives. Code page 1252, for one, turns
+// full-width digits into digits and other digits into none; one of two bytes to a character keeps
+// full-width digits apart.
+TEST(Conversions, A64BitNumberIsReadInTheCharactersOfTheAnsiCodePage) {
+  if (com::Narrow(L"-\xFF11\xFF12") != "-12" ||
+      com::Narrow(L"\x0661").find_first_of("0123456789") != std::string::npos) {
+    GTEST_SKIP() << "Code page " << GetACP()
+                 << " does not narrow full-width digits to digits and U+0661 to a non-digit";
   }
+  const Reading cases[] = {{L"-\xFF11\xFF12", "-12", kFormat}, {L"1\x0661", kFormat, kFormat}};
+  ExpectReadings(cases);
 }
 
 TEST(Conversions, TheLenientReaderNeverFails) {

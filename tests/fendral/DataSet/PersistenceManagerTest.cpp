@@ -217,9 +217,16 @@ TEST(DataSet, LoadIsRefusedForAForeignDeviceTypeAndInAZombie) {
   EXPECT_ERROR(dtm.Save(), ErrorCode::NotInitialized);
 }
 
-// Wine writes this namespace back unescaped, and no parser takes what it would save.
+// Wine writes this namespace back unescaped, and no parser takes what it would save. Another parser
+// may escape it, and then the device type can be taken over.
 TEST(DataSet, ADeviceTypeIsTakenOverOnlyIfItCanBeLoadedAgainAfterASave) {
   const _bstr_t odd = com::ReplaceFirst(kDeviceType, L"/>", L" xmlns:odd='&lt;'/>");
+  CDeviceType saved;
+  saved.LoadFromXML(odd);
+  if (ThrownBy([&] { saved.LoadFromXML(saved.WriteToXML()); }).GetErrorCode() !=
+      ErrorCode::InvalidXmlFormat) {
+    GTEST_SKIP() << "This parser writes the namespace back so that it loads again";
+  }
   Dtm dtm;
   EXPECT_ERROR(dtm.Load(Header(4, 3) + Text(odd) + kValues), ErrorCode::InvalidXmlFormat);
   EXPECT_EQ(dtm.TakeCalls(), Calls{"Callback_OnStatusChanged(3)"});

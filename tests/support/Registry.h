@@ -1,4 +1,4 @@
-// Reads what a library's registration left under HKEY_CLASSES_ROOT.
+// Reads what a library's registration left under HKEY_CLASSES_ROOT, and removes a part of it.
 #pragma once
 
 #include <windows.h>
@@ -20,4 +20,12 @@ inline std::optional<std::wstring> ReadRegisteredValue(const std::wstring& key,
   DWORD size = sizeof text;
   RegGetValueW(opened.get(), nullptr, name, RRF_RT_REG_SZ, nullptr, text, &size);
   return text;
+}
+
+// Asks the system to remove a type library as the libraries register theirs: version 1.0, in no
+// particular language, for 32-bit Windows.
+inline HRESULT UnregisterTypeLibrary(const std::wstring& id) {
+  GUID library{};
+  const HRESULT read = IIDFromString(id.c_str(), &library);
+  return FAILED(read) ? read : UnRegisterTypeLib(library, 1, 0, LOCALE_NEUTRAL, SYS_WIN32);
 }

@@ -42,11 +42,16 @@ TEST(Registration, EveryEntryIsRemovedAndMadeAgain) {
 
 // A type library that can no longer be read stops the removal between the class and the AppID.
 TEST(Registration, RemovalTakesTheClassThenTheTypeLibraryThenTheAppId) {
+  const com::ScopeExit restore([] { CallEntryPoint(kDtmLibrary, "DllRegisterServer"); });
   const std::wstring libraryFile = LR"(TypeLib\)" + kLibraryId + LR"(\1.0\0\win32)";
   ASSERT_EQ(RegSetKeyValueW(HKEY_CLASSES_ROOT, libraryFile.c_str(), nullptr, REG_SZ,
                             L"C:\\missing.dll", sizeof L"C:\\missing.dll"),
             ERROR_SUCCESS);
-  EXPECT_NE(CallEntryPoint(kDtmLibrary, "DllUnregisterServer"), S_OK);
+  // The removal answers the system's refusal, which leaves the registration as it is.
+  const HRESULT refusal = UnregisterTypeLibrary(kLibraryId);
+  ASSERT_TRUE(FAILED(refusal));
+  ASSERT_EQ(ReadRegisteredValue(libraryFile, L""), L"C:\\missing.dll");
+  EXPECT_EQ(CallEntryPoint(kDtmLibrary, "DllUnregisterServer"), refusal);
   EXPECT_EQ(ReadRegisteredValue(LR"(CLSID\)" + kClassId, L""), std::nullopt);
   EXPECT_EQ(ReadRegisteredValue(LR"(AppID\VarnelPLCDTM.DLL)", L"AppID"), kAppId);
   EXPECT_EQ(CallEntryPoint(kDtmLibrary, "DllRegisterServer"), S_OK);

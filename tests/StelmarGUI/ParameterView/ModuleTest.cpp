@@ -6,6 +6,7 @@
 namespace {
 
 const std::wstring kClassKey = L"CLSID\\{0D27E99F-BAF8-4767-B13E-C706482978F9}";
+const std::wstring kLibraryId = L"{B07D90BE-A543-48E8-9616-7DB4A670D06F}";
 constexpr wchar_t kAppId[] = L"{[APPID_RESOURCEID_UUID]}";
 
 TEST(Module, RegistersAndUnregistersTheControl) {
@@ -42,12 +43,16 @@ TEST(Module, RegistersAndUnregistersTheControl) {
 
 // A type library that can no longer be read stops the removal between the class and the AppID.
 TEST(Module, RemovalTakesTheClassThenTheTypeLibraryThenTheAppId) {
-  const std::wstring libraryFile =
-      L"TypeLib\\{B07D90BE-A543-48E8-9616-7DB4A670D06F}\\1.0\\0\\win32";
+  const com::ScopeExit restore([] { CallEntryPoint(kViewLibrary, "DllRegisterServer"); });
+  const std::wstring libraryFile = L"TypeLib\\" + kLibraryId + L"\\1.0\\0\\win32";
   ASSERT_EQ(RegSetKeyValueW(HKEY_CLASSES_ROOT, libraryFile.c_str(), nullptr, REG_SZ,
                             L"C:\\missing.dll", sizeof L"C:\\missing.dll"),
             ERROR_SUCCESS);
-  EXPECT_NE(CallEntryPoint(kViewLibrary, "DllUnregisterServer"), S_OK);
+  // The removal answers the system's refusal, which leaves the registration as it is.
+  const HRESULT refusal = UnregisterTypeLibrary(kLibraryId);
+  ASSERT_TRUE(FAILED(refusal));
+  ASSERT_EQ(ReadRegisteredValue(libraryFile, nullptr), L"C:\\missing.dll");
+  EXPECT_EQ(CallEntryPoint(kViewLibrary, "DllUnregisterServer"), refusal);
   EXPECT_FALSE(ReadRegisteredValue(kClassKey, nullptr));
   EXPECT_EQ(ReadRegisteredValue(L"AppID\\StelmarGUI.DLL", L"AppID"), kAppId);
   EXPECT_EQ(CallEntryPoint(kViewLibrary, "DllRegisterServer"), S_OK);

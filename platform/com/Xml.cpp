@@ -192,8 +192,10 @@ std::optional<std::wstring> DecodeReference(TextView name) {
   }
   const bool hexadecimal = name.starts_with(L"#x");
   const TextView digits = name.substr(hexadecimal ? 2 : 1);
+  // The C library counts other scripts' digits too.
   const auto isDigit = [&](wchar_t c) {
-    return hexadecimal ? std::iswxdigit(c) : std::iswdigit(c);
+    return (c >= L'0' && c <= L'9') ||
+           (hexadecimal && ((c >= L'a' && c <= L'f') || (c >= L'A' && c <= L'F')));
   };
   if (!name.starts_with(L'#') || digits.empty() || !std::ranges::all_of(digits, isDigit)) {
     return std::nullopt;

@@ -109,6 +109,16 @@ TEST(XMLUtilities, DeclarationsKeepTheirValuesInLookupsAndInCopiesOfCopies) {
   }
 }
 
+// Only ASCII digits make a character reference, whatever else the C library counts as digits.
+TEST(XMLUtilities, ADeclarationKeepsTextThatOnlyLooksLikeAReference) {
+  for (const wchar_t* value : {L"a&#\uFF11\uFF12;b", L"a&#x\uFF11\uFF12;b", L"a&#\u0661\u0662;b"}) {
+    const std::wstring escaped = L"a&amp;" + std::wstring(value + 2);
+    const xml::Document document = LoadXml(com::ToText(L"<R xmlns:p='" + escaped + L"'/>"));
+    EXPECT_EQ(GetAttributeValue(xml::GetRoot(document), {}, L"xmlns:p"), value)
+        << com::Narrow(escaped);
+  }
+}
+
 template <class Action>
 std::chrono::steady_clock::duration TimeOf(Action action) {
   const auto start = std::chrono::steady_clock::now();

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <string>
 
+#include "platform/com/Numbers.h"
 #include "platform/com/Paths.h"
 #include "platform/com/Scoped.h"
 
@@ -201,7 +202,7 @@ std::optional<std::wstring> DecodeReference(TextView name) {
     return std::nullopt;
   }
   // Too few digits fit in a reference for the number to overflow.
-  const std::uint32_t code = std::stoul(std::wstring(digits), nullptr, hexadecimal ? 16 : 10);
+  const std::uint32_t code = com::ParseUInt32(digits, hexadecimal ? 16 : 10);
   if (code == 0 || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) {
     return std::nullopt;
   }
@@ -268,14 +269,8 @@ bool CarriesDeclarations(IXMLDOMNode* element) {
   Check(element->get_attributes(attributes.Put()));
   long count = 0;
   Check(attributes->get_length(&count));
-  for (long index = 0; index < count; ++index) {
-    Node attribute;
-    attributes->get_item(index, attribute.Put());
-    if (!attribute || IsDeclaration(attribute)) {
-      return true;
-    }
-  }
-  return false;
+  const std::vector<Node> items = ToVector(attributes);
+  return std::ssize(items) < count || std::ranges::any_of(items, IsDeclaration);
 }
 
 }  // namespace
